@@ -1,0 +1,37 @@
+#include "shell/controls/Label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    SetForeColor(Qt::black);
+}
+
+void Label::SetForeColor(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont fitted = font();
+    const QRect area = contentsRect();
+    const int wide = QFontMetrics(fitted).horizontalAdvance(text());
+    if (wide > area.width() && area.width() > 0) {
+        fitted.setPointSizeF(fitted.pointSizeF() * area.width() / wide);
+    }
+    painter.setFont(fitted);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, static_cast<int>(alignment()), text());
+}
+
+void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit Click();
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A label with a transparent background. It takes the mouse itself, so a
+// click on it never reaches the background beneath, and raises Click, which a
+// screen may or may not handle. A caption too wide for the label is drawn in a
+// smaller size of its font instead of being cut off.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString& caption, QWidget* parent);
+
+    void SetForeColor(const QColor& colour);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

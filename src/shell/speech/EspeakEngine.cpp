@@ -1,0 +1,177 @@
+#include "shell/speech/EspeakEngine.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <QByteArray>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/speech/PcAudioOutput.h"
+#include "shell/speech/Voices.h"
+
+namespace speech {
+
+namespace {
+
+// Short writes keep a stop prompt: the worker looks at the stop between them.
+constexpr int kChunkMs = 20;
+constexpr int kSynthesisBufferMs = 20;
+// The loudness of clearly voiced speech, which opens the mouth wide.
+constexpr double kLoudSpeech = 6000;
+
+float loudness(const std::int16_t* samples, std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += double(samples[i]) * samples[i];
+    return float(std::min(1.0, std::sqrt(sum / double(count)) / kLoudSpeech));
+}
+
+}  // namespace
+
+struct EspeakEngine::Synthesis {
+    // Called on the worker while espeak_Synth runs; 1 ends the synthesis.
+    static int onSamples(short* samples, int count, espeak_EVENT* events);
+};
+
+EspeakEngine::EspeakEngine() : EspeakEngine(std::make_unique<PcAudioOutput>()) {}
+
+EspeakEngine::EspeakEngine(std::unique_ptr<AudioOutput> output)
+    : output_(std::move(output)), worker_([this] { run(); }) {}
+
+EspeakEngine::~EspeakEngine() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+        queue_.clear();
+        ++generation_;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+const std::vector<VoiceInfo>& EspeakEngine::voices() const { return englishVoices(); }
+
+void EspeakEngine::speak(const Utterance& utterance) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({utterance, generation_});
+    }
+    wake_.notify_all();
+}
+
+void EspeakEngine::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+        ++generation_;
+    }
+    timeline_.clear();
+    wake_.notify_all();
+}
+
+float EspeakEngine::level() const { return timeline_.levelAt(LevelTimeline::Clock::now()); }
+
+bool EspeakEngine::idle() const {
+    std::lock_guard lock(mutex_);
+    return idleLocked();
+}
+
+bool EspeakEngine::idleLocked() const { return queue_.empty() && !busy_; }
+
+bool EspeakEngine::waitUntilIdle(int ms) {
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return idleLocked(); });
+}
+
+void EspeakEngine::run() {
+    const bool ready = startSynthesiser();
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+        if (quit_) break;
+        const Queued next = queue_.front();
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        if (ready) say(next);
+        lock.lock();
+        // The device still plays the end of it; a stop may cut that too.
+        wake_.wait_until(lock, timeline_.end(), [&] {
+            return quit_ || !queue_.empty() || generation_ != next.generation;
+        });
+        if (generation_ != next.generation && output_->isOpen()) {
+            lock.unlock();
+            output_->flush();
+            timeline_.clear();
+            lock.lock();
+        }
+        if (queue_.empty()) {
+            busy_ = false;
+            settled_.notify_all();
+        }
+    }
+    lock.unlock();
+    if (output_->isOpen()) {
+        output_->drain();
+        output_->close();
+    }
+    if (ready) espeak_Terminate();
+}
+
+bool EspeakEngine::startSynthesiser() {
+    sampleRate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kSynthesisBufferMs, nullptr,
+                                    espeakINITIALIZE_DONT_EXIT);
+    if (sampleRate_ <= 0) {
+        qWarning("speech: espeak-ng has no data, staying silent");
+        return false;
+    }
+    espeak_SetSynthCallback(&Synthesis::onSamples);
+    loadVoice(1);
+    return true;
+}
+
+void EspeakEngine::say(const Queued& queued) {
+    if (queued.generation != generation_) return;
+    const QByteArray text = queued.utterance.text.toUtf8();
+    if (text.trimmed().isEmpty()) return;
+    if (!output_->isOpen() && !output_->open(sampleRate_)) return;
+    loadVoice(queued.utterance.voice);
+    espeak_SetParameter(espeakRATE, wordsPerMinute(queued.utterance.speed), 0);
+    playing_ = queued.generation;
+    output_->beginUtterance();
+    espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
+                 espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, this);
+}
+
+void EspeakEngine::loadVoice(int voice) {
+    const auto& table = voices();
+    if (voice < 1 || voice > int(table.size())) voice = 1;
+    if (voice == loadedVoice_) return;
+    const QByteArray name = table[voice - 1].espeakName.toUtf8();
+    // A voice whose accent is not installed keeps the one loaded before.
+    espeak_SetVoiceByName(name.constData());
+    loadedVoice_ = voice;
+    ++voiceLoads_;
+}
+
+int EspeakEngine::Synthesis::onSamples(short* samples, int count, espeak_EVENT* events) {
+    auto* self = static_cast<EspeakEngine*>(events->user_data);
+    if (self->cancelled()) return 1;
+    if (!samples || count <= 0) return 0;
+    return self->play(samples, std::size_t(count)) ? 0 : 1;
+}
+
+bool EspeakEngine::play(const std::int16_t* samples, std::size_t count) {
+    const std::size_t chunk = std::size_t(sampleRate_) * kChunkMs / 1000;
+    for (std::size_t at = 0; at < count; at += chunk) {
+        if (cancelled()) return false;
+        const std::size_t n = std::min(chunk, count - at);
+        if (output_->realTime()) {
+            timeline_.append(std::chrono::microseconds(n * 1'000'000 / std::size_t(sampleRate_)),
+                             loudness(samples + at, n));
+        }
+        if (!output_->write(samples + at, n)) return false;
+    }
+    return true;
+}
+
+}  // namespace speech

@@ -1,0 +1,36 @@
+#include "shell/speech/LevelTimeline.h"
+
+#include <algorithm>
+
+namespace speech {
+
+void LevelTimeline::append(Clock::duration length, float level) {
+    const auto now = Clock::now();
+    std::lock_guard lock(mutex_);
+    while (!pieces_.empty() && pieces_.front().end < now) pieces_.pop_front();
+    const auto start = std::max(now, end_);
+    end_ = start + length;
+    pieces_.push_back({start, end_, level});
+}
+
+float LevelTimeline::levelAt(Clock::time_point when) const {
+    std::lock_guard lock(mutex_);
+    for (const Piece& piece : pieces_) {
+        if (piece.start <= when && when < piece.end) return piece.level;
+    }
+    return 0;
+}
+
+LevelTimeline::Clock::time_point LevelTimeline::end() const {
+    std::lock_guard lock(mutex_);
+    return end_;
+}
+
+void LevelTimeline::clear() {
+    const auto now = Clock::now();
+    std::lock_guard lock(mutex_);
+    pieces_.clear();
+    end_ = now;
+}
+
+}  // namespace speech

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+
+namespace speech {
+
+// When each piece of sound handed to the device will play and how loud it
+// is, so the mouth follows what is heard rather than what was written. The
+// worker appends, the UI thread asks for the level now.
+class LevelTimeline {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The piece plays after what is already queued, or now if that is over.
+    void append(Clock::duration length, float level);
+    float levelAt(Clock::time_point when) const;
+    // When the last piece handed over ends; in the past when all is played.
+    Clock::time_point end() const;
+    // Nothing is queued any more (after a stop).
+    void clear();
+
+private:
+    struct Piece {
+        Clock::time_point start;
+        Clock::time_point end;
+        float level;
+    };
+    mutable std::mutex mutex_;
+    std::deque<Piece> pieces_;
+    Clock::time_point end_{};
+};
+
+}  // namespace speech

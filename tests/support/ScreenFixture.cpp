@@ -1,0 +1,38 @@
+#include "support/ScreenFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "shell/Modulo1.h"
+#include "shell/speech/SpeechEngine.h"
+
+ScreenFixture::ScreenFixture() {
+    Modulo1::Reset();
+    Modulo1::CaricaParole();
+    Modulo1::NumeroVoce = 1;
+    Modulo1::Velocita = 135;
+    Modulo1::FileImpostazioni = folders.settingsPath();
+    speech::setEngine(&speech);
+}
+
+ScreenFixture::~ScreenFixture() {
+    Navigator::Reset();
+    settle();
+    speech::setEngine(nullptr);
+    Modulo1::Reset();
+}
+
+void ScreenFixture::click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void ScreenFixture::choose(QAction* item) { item->trigger(); }
+
+void ScreenFixture::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QStringList ScreenFixture::spoken() const { return speech.spokenTexts(); }

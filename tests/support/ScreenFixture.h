@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "shell/screens/Navigator.h"
+#include "support/RecordingEngine.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/UserFolders.h"
+
+class QAction;
+class QWidget;
+
+// A started program without the splash: the vocabulary loaded, voice 1 and
+// speed 135, the settings folder the test's own, speech recorded, message
+// boxes scripted. Every screen is gone after the test.
+class ScreenFixture : public ::testing::Test {
+protected:
+    ScreenFixture();
+    ~ScreenFixture() override;
+
+    // Shows a screen as the program does and returns it.
+    template <class Screen>
+    Screen* open(ScreenId id) {
+        return dynamic_cast<Screen*>(Navigator::Show(id));
+    }
+
+    // A left click in the middle of a widget.
+    static void click(QWidget* widget);
+    // A menu item chosen by the child.
+    static void choose(QAction* item);
+    // Runs the posted events: deferred deletes of closed screens among them.
+    static void settle();
+
+    QStringList spoken() const;
+
+    UserFolders folders;
+    ScriptedMessageBoxes boxes;
+    RecordingEngine speech;
+};

@@ -1,0 +1,12 @@
+#include "support/ScriptedMessageBoxes.h"
+
+MessageAnswer ScriptedMessageBoxes::show(const QString& text, const QString& title,
+                                         MessageIcon icon, MessageButtons buttons) {
+    shown.push_back({text, title, icon, buttons});
+    if (!answers_.empty()) {
+        const MessageAnswer next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
