@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <map>
 
 #include "shell/Modulo1.h"
@@ -104,7 +105,8 @@ TEST_F(MainTest, StaleLockOfACrashedCopyDoesNotBlockTheStart) {
     QFile stale(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
                 "/tarvolo.lock");
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("999999\ntarvolo\nnohost\n");
+    // A process number that runs nowhere, on this machine.
+    stale.write("999999\ntarvolo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
 
     Main();
@@ -134,6 +136,8 @@ struct SettingsCase {
     Integer voice;
     Integer speed;
 };
+
+void PrintTo(const SettingsCase& settings, std::ostream* out) { *out << settings.name; }
 
 class ReadSettingsTest : public MainTest, public ::testing::WithParamInterface<SettingsCase> {};
 

@@ -1,30 +1,60 @@
 #include "shell/controls/CommandButton.h"
 
+#include <QPainter>
+
 namespace {
 
-QString buttonStyle(const QColor& back) {
-    const QColor light = back.lighter(160);
-    const QColor dark = back.darker(220);
-    return QStringLiteral(
-               "QToolButton { background-color: %1; color: black; border: 2px solid;"
-               " border-color: %2 %3 %3 %2; }"
-               "QToolButton:pressed { border-color: %3 %2 %2 %3; }"
-               "QToolButton:disabled { color: %4; }")
-        .arg(back.name(), light.name(), dark.name(), dark.name());
-}
+constexpr int kPictureSize = 32;
+constexpr int kGap = 4;
+constexpr int kBevel = 2;
 
 }  // namespace
 
 CommandButton::CommandButton(const QString& caption, QColor backColour, QWidget* parent)
-    : QToolButton(parent) {
+    : QToolButton(parent), back_(backColour) {
     setText(caption);
-    setStyleSheet(buttonStyle(backColour));
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CommandButton::SetPicture(const QIcon& picture) {
-    setIcon(picture);
-    setIconSize(QSize(32, 32));
-    setToolButtonStyle(text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    picture_ = picture;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, back_);
+
+    // Raised when up, sunk while pressed.
+    const bool down = isDown();
+    const QColor light = back_.lighter(150);
+    const QColor dark = back_.darker(200);
+    painter.fillRect(0, 0, area.width(), kBevel, down ? dark : light);
+    painter.fillRect(0, 0, kBevel, area.height(), down ? dark : light);
+    painter.fillRect(0, area.height() - kBevel, area.width(), kBevel, down ? light : dark);
+    painter.fillRect(area.width() - kBevel, 0, kBevel, area.height(), down ? light : dark);
+
+    const QFontMetrics metrics(font());
+    const bool hasPicture = !picture_.isNull();
+    const bool hasCaption = !text().isEmpty();
+    const int pictureHeight = hasPicture ? kPictureSize : 0;
+    const int captionHeight = hasCaption ? metrics.height() : 0;
+    const int gap = hasPicture && hasCaption ? kGap : 0;
+    const int offset = down ? 1 : 0;
+    int top = (area.height() - pictureHeight - gap - captionHeight) / 2 + offset;
+
+    if (hasPicture) {
+        const QRect place((area.width() - kPictureSize) / 2 + offset, top, kPictureSize,
+                          kPictureSize);
+        picture_.paint(&painter, place, Qt::AlignCenter,
+                       isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        top += kPictureSize + gap;
+    }
+    if (hasCaption) {
+        painter.setFont(font());
+        painter.setPen(isEnabled() ? Qt::black : dark);
+        painter.drawText(QRect(offset, top, area.width(), captionHeight), Qt::AlignHCenter, text());
+    }
 }

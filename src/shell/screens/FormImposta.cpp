@@ -20,6 +20,8 @@ constexpr Twips kSpeed{5040, 2400, 2415, 375};
 constexpr Twips kVoices{3000, 3840, 4815, 315};
 constexpr Twips kConfirm{5520, 4680, 1935, 1215};
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
+// The system's button face, the confirm button having no colour of its own.
+const QColor kButtonFace(0xF0, 0xF0, 0xF0);
 
 }  // namespace
 
@@ -46,8 +48,8 @@ FormImposta::FormImposta() : ScreenBase(ScreenId::FormImposta, 8400, 6255) {
     Combo1 = Place(new QComboBox(clientArea()), kVoices);
     Combo1->setEditable(false);
 
-    BottoneEsci = Place(
-        new CommandButton(QStringLiteral("conferma"), VbColor(kLightCyan), clientArea()), kConfirm);
+    BottoneEsci =
+        Place(new CommandButton(QStringLiteral("conferma"), kButtonFace, clientArea()), kConfirm);
     BottoneEsci->SetPicture(Artwork::Icon(Art::Tick));
     BottoneEsci->setFont(DesignFont("Arial", 14.25, true));
     BottoneEsci->setCursor(Artwork::Cursor(Art::ArrowWhite));

@@ -33,9 +33,7 @@ void Bocca::StopSpeech() { speech::engine().stop(); }
 
 void Bocca::SetSpeechSpeed(std::int32_t speed) { speed_ = speed; }
 
-std::int32_t Bocca::VoiceCount() const {
-    return std::int32_t(speech::engine().voices().size());
-}
+std::int32_t Bocca::VoiceCount() const { return std::int32_t(speech::engine().voices().size()); }
 
 QString Bocca::VoiceName(std::int32_t voice) const {
     if (voice < 1 || voice > VoiceCount()) return {};
@@ -60,8 +58,10 @@ void Bocca::paintEvent(QPaintEvent*) {
 }
 
 void Bocca::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) event->accept();
-    else QWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
 }
 
 void Bocca::mouseReleaseEvent(QMouseEvent* event) {

@@ -38,7 +38,8 @@ bool MemoryAudioOutput::write(const std::int16_t* samples, std::size_t count) {
         rate = sampleRate_;
     }
     arrived_.notify_all();
-    if (options_.realTime) std::this_thread::sleep_until(at + std::chrono::microseconds(count * 1'000'000 / rate));
+    if (options_.realTime)
+        std::this_thread::sleep_until(at + std::chrono::microseconds(count * 1'000'000 / rate));
     return true;
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 // The mouth is drawn in its own units: x from -1 to 1 between the corners,
 // y downwards, the closed mouth's line near 0.
-constexpr double kLeft = -1.12, kRight = 1.12, kTop = -0.68, kBottom = 1.0;
-constexpr double kCornerY = -0.05;
-constexpr double kLineY = 0.12;
+constexpr double kLeft = -1.17, kRight = 1.17, kTop = -0.6, kBottom = 0.86;
+constexpr double kCornerY = -0.12;
+constexpr double kLineY = 0.1;
 // How far the lips part at opening 1; the jaw takes most of it.
 constexpr double kWidestGap = 0.55;
 constexpr double kUpperShare = 0.35;
@@ -49,17 +49,17 @@ void paintMouth(QPainter& painter, const QRectF& area, float opening) {
     const double lowerInner = kLineY + drop;
 
     QPainterPath upperLip(QPointF(-1, kCornerY));
-    upperLip.cubicTo(-0.75, -0.22 - lift, -0.5, -0.46 - lift, -0.3, -0.43 - lift);
-    upperLip.cubicTo(-0.15, -0.41 - lift, -0.06, -0.33 - lift, 0, -0.29 - lift);
-    upperLip.cubicTo(0.06, -0.33 - lift, 0.15, -0.41 - lift, 0.3, -0.43 - lift);
-    upperLip.cubicTo(0.5, -0.46 - lift, 0.75, -0.22 - lift, 1, kCornerY);
+    upperLip.cubicTo(-0.75, -0.24 - lift, -0.5, -0.39 - lift, -0.3, -0.36 - lift);
+    upperLip.cubicTo(-0.15, -0.34 - lift, -0.06, -0.27 - lift, 0, -0.23 - lift);
+    upperLip.cubicTo(0.06, -0.27 - lift, 0.15, -0.34 - lift, 0.3, -0.36 - lift);
+    upperLip.cubicTo(0.5, -0.39 - lift, 0.75, -0.24 - lift, 1, kCornerY);
     smileTo(upperLip, 1, upperInner);
     upperLip.closeSubpath();
 
     QPainterPath lowerLip(QPointF(-1, kCornerY));
     smileTo(lowerLip, -1, lowerInner);
-    lowerLip.cubicTo(0.7, 0.35 + drop, 0.4, 0.6 + drop, 0, 0.6 + drop);
-    lowerLip.cubicTo(-0.4, 0.6 + drop, -0.7, 0.35 + drop, -1, kCornerY);
+    lowerLip.cubicTo(0.7, 0.3 + drop, 0.4, 0.46 + drop, 0, 0.46 + drop);
+    lowerLip.cubicTo(-0.4, 0.46 + drop, -0.7, 0.3 + drop, -1, kCornerY);
     lowerLip.closeSubpath();
 
     QPainterPath inside(QPointF(-1, kCornerY));
@@ -75,13 +75,17 @@ void paintMouth(QPainter& painter, const QRectF& area, float opening) {
         painter.save();
         painter.setClipPath(inside);
         painter.setBrush(kTeeth);
-        painter.drawRoundedRect(QRectF(-0.62, upperInner - 0.2, 1.24, 0.2 + gap * 0.3), 0.08, 0.08);
+        const QRectF teeth(-0.62, upperInner - 0.2, 1.24, 0.2 + gap * 0.3);
+        painter.drawRoundedRect(teeth, 0.08, 0.08);
+        painter.setPen(QPen(kInside, 0.02));
+        painter.drawLine(QPointF(0, teeth.top()), QPointF(0, teeth.bottom()));
+        painter.setPen(Qt::NoPen);
         painter.setBrush(kTongue);
         painter.drawEllipse(QPointF(0, lowerInner + 0.02), 0.5, 0.08 + gap * 0.35);
         painter.restore();
     }
 
-    QLinearGradient lipShade(0, -0.5 - lift, 0, 0.6 + drop);
+    QLinearGradient lipShade(0, -0.4 - lift, 0, 0.46 + drop);
     lipShade.setColorAt(0, kLipDark);
     lipShade.setColorAt(0.45, kLipLight);
     lipShade.setColorAt(1, kLipDark);
@@ -93,11 +97,11 @@ void paintMouth(QPainter& painter, const QRectF& area, float opening) {
     // A shine on the lower lip and dimples at the corners make it friendly.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 80));
-    painter.drawEllipse(QPointF(-0.18, 0.38 + drop), 0.22, 0.06);
+    painter.drawEllipse(QPointF(-0.2, 0.3 + drop), 0.2, 0.05);
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(-1.14, kCornerY - 0.12, 0.14, 0.24), 100 * 16, 160 * 16);
-    painter.drawArc(QRectF(1.0, kCornerY - 0.12, 0.14, 0.24), -80 * 16, 160 * 16);
+    painter.drawArc(QRectF(-1.12, kCornerY - 0.2, 0.16, 0.24), 110 * 16, 110 * 16);
+    painter.drawArc(QRectF(0.96, kCornerY - 0.2, 0.16, 0.24), -40 * 16, 110 * 16);
     painter.restore();
 }
 

@@ -13,9 +13,8 @@ PcAudioOutput::~PcAudioOutput() { close(); }
 
 bool PcAudioOutput::open(int sampleRate) {
     if (device_) return true;
-    audio_object* device =
-        create_audio_device_object(deviceName_.empty() ? nullptr : deviceName_.c_str(),
-                                   "Tarvolo", "Tarvolo speech");
+    audio_object* device = create_audio_device_object(
+        deviceName_.empty() ? nullptr : deviceName_.c_str(), "Tarvolo", "Tarvolo speech");
     if (!device) {
         if (!std::exchange(warned_, true)) qWarning("speech: no audio device, staying silent");
         return false;

@@ -19,6 +19,8 @@ struct Utterance {
     QString text;
     int voice = 1;
     int speed = 135;
+
+    bool operator==(const Utterance&) const = default;
 };
 
 // The one speech engine of the process, shared by every talking mouth.
