@@ -154,11 +154,14 @@ TEST(EspeakEngine, EveryVoiceSoundsAsItsGenderSays) {
     Rig rig;
     const auto& voices = rig.engine->voices();
     for (int voice = 1; voice <= int(voices.size()); ++voice) {
-        const double pitch = pitchHz(rig.sayAlone(kBox, voice), rig.output->sampleRate());
-        if (voices[voice - 1].gender == 2)
-            EXPECT_GT(pitch, 150) << voices[voice - 1].name.toStdString();
-        else
-            EXPECT_LT(pitch, 140) << voices[voice - 1].name.toStdString();
+        const Samples box = rig.sayAlone(kBox, voice);
+        const double pitch = pitchHz(box, rig.output->sampleRate());
+        const std::string name = voices[voice - 1].name.toStdString();
+        if (voices[voice - 1].gender == 2) {
+            EXPECT_GT(pitch, 150) << name;
+        } else {
+            EXPECT_LT(pitch, 140) << name;
+        }
     }
 }
 
@@ -212,7 +215,9 @@ TEST(Voices, TheTableOffersInstalledEnglishVoicesOfBothGenders) {
         EXPECT_TRUE(languages.contains(voice.espeakName.section('+', 0, 0)))
             << voice.espeakName.toStdString();
         const QString variant = voice.espeakName.section('+', 1);
-        if (!variant.isEmpty()) EXPECT_TRUE(variants.contains(variant)) << variant.toStdString();
+        if (!variant.isEmpty()) {
+            EXPECT_TRUE(variants.contains(variant)) << variant.toStdString();
+        }
     }
     names.removeDuplicates();
     EXPECT_EQ(names.size(), qsizetype(voices.size()));

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <map>
+#include <ostream>
 
 #include "exercises/ExerciseScreen.h"
 #include "exercises/PictureScreen.h"

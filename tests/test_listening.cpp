@@ -50,8 +50,8 @@ void PrintTo(const QuestionCase& c, std::ostream* out) {
     *out << "Form" << c.number << " colour " << c.colour << " object " << c.object;
 }
 
-class ListeningQuestion : public ListeningTest, public ::testing::WithParamInterface<QuestionCase> {
-};
+class ListeningQuestion : public ListeningTest,
+                          public ::testing::WithParamInterface<QuestionCase> {};
 
 TEST_P(ListeningQuestion, ActivationShowsThePictureOfTheDrawnColourAndObjectAndSaysIt) {
     const QuestionCase& question = GetParam();
@@ -60,7 +60,8 @@ TEST_P(ListeningQuestion, ActivationShowsThePictureOfTheDrawnColourAndObjectAndS
 
     EXPECT_EQ(Modulo1::Estratto2, question.colour);
     EXPECT_EQ(Modulo1::Estratto3, question.object);
-    EXPECT_EQ(screen->Image1->pictureFile(), Modulo1::PictureFile(question.object, question.colour));
+    EXPECT_EQ(screen->Image1->pictureFile(),
+              Modulo1::PictureFile(question.object, question.colour));
     EXPECT_TRUE(screen->Image1->hasPicture());
     ASSERT_FALSE(spoken().isEmpty());
     EXPECT_EQ(spoken().last(), QString::fromLatin1(question.sentence));
@@ -74,7 +75,8 @@ TEST_P(ListeningQuestion, NextButtonStopsThenShowsAndSaysTheNewQuestion) {
     click(screen->Command1);
 
     EXPECT_EQ(speech.events(), (Events{Stopped(), Said(QString::fromLatin1(question.sentence))}));
-    EXPECT_EQ(screen->Image1->pictureFile(), Modulo1::PictureFile(question.object, question.colour));
+    EXPECT_EQ(screen->Image1->pictureFile(),
+              Modulo1::PictureFile(question.object, question.colour));
     EXPECT_TRUE(screen->Command1->isEnabled());
 }
 
@@ -94,16 +96,15 @@ TEST_P(ListeningQuestion, MouthRepeatsTheSentenceOnShowAndDrawsNothing) {
 }
 
 // On exercise 1 the colour only picks the picture: an orange book is "a book".
-INSTANTIATE_TEST_SUITE_P(
-    Questions, ListeningQuestion,
-    ::testing::Values(QuestionCase{1, 4, 3, "this is a book."},
-                      QuestionCase{1, 1, 1, "this is a pencil."},
-                      QuestionCase{1, 12, 5, "this is a car."},
-                      QuestionCase{1, 7, 4, "this is a t-shirt."},
-                      QuestionCase{4, 4, 3, "this is an  orange book."},
-                      QuestionCase{4, 12, 1, "this is a  light blue pencil."},
-                      QuestionCase{4, 1, 5, "this is a  red car."},
-                      QuestionCase{4, 9, 2, "this is a  brown box."}));
+INSTANTIATE_TEST_SUITE_P(Questions, ListeningQuestion,
+                         ::testing::Values(QuestionCase{1, 4, 3, "this is a book."},
+                                           QuestionCase{1, 1, 1, "this is a pencil."},
+                                           QuestionCase{1, 12, 5, "this is a car."},
+                                           QuestionCase{1, 7, 4, "this is a t-shirt."},
+                                           QuestionCase{4, 4, 3, "this is an  orange book."},
+                                           QuestionCase{4, 12, 1, "this is a  light blue pencil."},
+                                           QuestionCase{4, 1, 5, "this is a  red car."},
+                                           QuestionCase{4, 9, 2, "this is a  brown box."}));
 
 class Exercise4Colour : public ListeningTest, public ::testing::WithParamInterface<int> {};
 
@@ -157,8 +158,8 @@ TEST_P(EachListeningScreen, MouthRightAfterNextButtonRepeatsTheNewSentence) {
 
     ASSERT_EQ(speech.events().size(), 2u);
     EXPECT_EQ(speech.events()[0], Stopped());
-    EXPECT_EQ(speech.events()[1].text, GetParam() == 1 ? Sentences::ObjectSentence(4)
-                                                       : Sentences::ColourSentence(10, 4));
+    EXPECT_EQ(speech.events()[1].text,
+              GetParam() == 1 ? Sentences::ObjectSentence(4) : Sentences::ColourSentence(10, 4));
 }
 
 TEST_P(EachListeningScreen, ClickOnThePictureDoesNothing) {
@@ -186,8 +187,12 @@ TEST_P(EachListeningScreen, ReturnFromVoiceScreenShowsANewPictureAndKeepsNextEna
 
     EXPECT_EQ(screen->Image1->pictureFile(), Modulo1::PictureFile(3, 11));
     EXPECT_TRUE(screen->Command1->isEnabled());
-    ASSERT_GE(spoken().size(), 3);
-    EXPECT_EQ(spoken().mid(spoken().size() - 2, 1), QStringList{QStringLiteral(".")});
+    // The title, ".", then the new picture's sentence.
+    const QStringList said = spoken();
+    ASSERT_GE(said.size(), 3);
+    EXPECT_EQ(said[said.size() - 2], QStringLiteral("."));
+    EXPECT_EQ(said.last(),
+              GetParam() == 1 ? Sentences::ObjectSentence(3) : Sentences::ColourSentence(11, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exercises1And4, EachListeningScreen, ::testing::Values(1, 4),

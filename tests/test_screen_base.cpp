@@ -23,6 +23,11 @@
 #include "shell/speech/Bocca.h"
 #include "support/ScreenFixture.h"
 
+// Readable failure messages.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 using speech::Utterance;
 using Utterances = std::vector<Utterance>;
 
@@ -160,7 +165,7 @@ TEST_F(ScreenBaseTest, ClosedScreenIsDeletedAndLoadsAfreshWhenShownAgain) {
     auto* second = open<FormMenu>(ScreenId::FormMenu);
 
     EXPECT_EQ(second->Bocca->CurrentVoice(), 2);
-    EXPECT_EQ(speech.events().front(), SpeechEvent{SpeechEvent::Stop});
+    EXPECT_EQ(speech.events().front(), (SpeechEvent{SpeechEvent::Stop, {}, 0, 0}));
 }
 
 TEST_F(ScreenBaseTest, VoiceSettingsOpenAboveTheMenuAndLeaveItLoadedUntilConfirm) {
@@ -239,6 +244,8 @@ const ScreenCase kScreens[] = {
      {5520, 4680, 1935, 1215}},
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 class ScreenSizeTest : public ScreenFixture, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenSizeTest, UnloadedScreenHasItsDesignSize) {
@@ -294,7 +301,11 @@ struct DisplayCase {
     int width;
     int height;
     int dpi;
+    // What the program sees: Qt scales a dense display to 96 DPI.
+    const char* logical;
 };
+
+void PrintTo(const DisplayCase& d, std::ostream* out) { *out << d.name; }
 
 class OtherDisplayTest : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -316,8 +327,7 @@ TEST_P(OtherDisplayTest, FirstActivationFillsIt) {
 
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TARVOLO_EXPECTED_DISPLAY",
-                       QStringLiteral("%1x%2@%3").arg(d.width).arg(d.height).arg(d.dpi));
+    environment.insert("TARVOLO_EXPECTED_DISPLAY", d.logical);
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(),
@@ -331,9 +341,9 @@ TEST_P(OtherDisplayTest, FirstActivationFillsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, OtherDisplayTest,
-                         ::testing::Values(DisplayCase{"Wide", 1280, 1024, 96},
-                                           DisplayCase{"Small", 640, 480, 96},
-                                           DisplayCase{"Dense", 1600, 900, 120}),
+                         ::testing::Values(DisplayCase{"Wide", 1280, 1024, 96, "1280x1024@96"},
+                                           DisplayCase{"Small", 640, 480, 96, "640x480@96"},
+                                           DisplayCase{"Dense", 1600, 900, 120, "1280x720@96"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- window kinds ---------------------------------------------------------
