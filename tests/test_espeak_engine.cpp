@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "shell/speech/EspeakEngine.h"
+#include "shell/speech/EspeakLibrary.h"
 #include "shell/speech/MemoryAudioOutput.h"
 #include "shell/speech/PcAudioOutput.h"
 #include "shell/speech/Voices.h"
@@ -128,12 +129,33 @@ TEST(EspeakEngine, AStopCutsThePlayingTextShortDropsTheQueueAndTheNextStartsAtOn
     ASSERT_EQ(takes.size(), 2u);
     EXPECT_LT(takes[0].size(), wholeLong / 4);
     EXPECT_GT(double(takes[1].size()) / rig.output->sampleRate(), 0.5);
-    EXPECT_GE(rig.output->flushes(), 1);
+    ASSERT_EQ(rig.output->flushes().size(), 1u);
+    EXPECT_LT(rig.output->flushes().front() - stopped, 30ms);
     const auto writes = rig.output->writes();
     const auto firstOfBox = std::find_if(writes.begin(), writes.end(),
                                          [](const auto& write) { return write.take == 1; });
     ASSERT_NE(firstOfBox, writes.end());
     EXPECT_LT(firstOfBox->at - stopped, 50ms);
+}
+
+TEST(EspeakEngine, TheLevelFollowsWhatIsPlayingAndDropsAtAStop) {
+    Rig rig(kRealTime);
+    EXPECT_EQ(rig.engine->level(), 0);
+    rig.say(kBox);
+    float loudest = 0;
+    const auto until = Clock::now() + 3s;
+    while (!rig.engine->idle() && Clock::now() < until) {
+        loudest = std::max(loudest, rig.engine->level());
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(rig.engine->idle());
+    EXPECT_GT(loudest, 0.5f);
+    EXPECT_EQ(rig.engine->level(), 0);
+
+    rig.say(kLong);
+    ASSERT_TRUE(rig.output->waitForSamples(rig.output->totalSamples() + 1, 2s));
+    rig.engine->stop();
+    EXPECT_EQ(rig.engine->level(), 0);
 }
 
 TEST(EspeakEngine, LoadsAVoiceOnlyWhenTheTextsVoiceDiffers) {
@@ -191,8 +213,7 @@ TEST(Voices, SpeedsMapOntoANaturalRangeOfWordsPerMinute) {
 }
 
 TEST(Voices, TheTableOffersInstalledEnglishVoicesOfBothGenders) {
-    ASSERT_GT(espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT),
-              0);
+    ASSERT_GT(speech::startEspeak(), 0);
     QStringList languages, variants;
     for (const espeak_VOICE** v = espeak_ListVoices(nullptr); *v; ++v)
         languages << QString::fromUtf8((*v)->identifier).section('/', -1).toLower();
@@ -200,7 +221,6 @@ TEST(Voices, TheTableOffersInstalledEnglishVoicesOfBothGenders) {
     variantSpec.languages = "variant";
     for (const espeak_VOICE** v = espeak_ListVoices(&variantSpec); *v; ++v)
         variants << QString::fromUtf8((*v)->identifier).section('/', -1);
-    espeak_Terminate();
 
     const auto& voices = speech::englishVoices();
     ASSERT_GE(voices.size(), 6u);
@@ -254,15 +274,18 @@ TEST(EspeakEngine, ASoundCardThatWillNotOpenLeavesTheProgramRunning) {
     EXPECT_LT(timed([&] { engine.reset(); }), 500ms);
 }
 
+// espeak-ng starts once per process, so this runs in a fresh one.
 TEST(EspeakEngine, WithoutSpeechDataItStaysSilent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     QTemporaryDir empty;
     ASSERT_TRUE(QDir(empty.path()).mkdir(QStringLiteral("espeak-ng-data")));
-    setenv("ESPEAK_DATA_PATH", empty.path().toLocal8Bit().constData(), 1);
-    {
-        Rig rig;
-        rig.say(kBox);
-        EXPECT_TRUE(rig.engine->waitUntilIdle(2000));
-        EXPECT_EQ(rig.output->totalSamples(), 0u);
-    }
-    unsetenv("ESPEAK_DATA_PATH");
+    EXPECT_EXIT(
+        {
+            setenv("ESPEAK_DATA_PATH", empty.path().toLocal8Bit().constData(), 1);
+            Rig rig;
+            rig.say(kBox);
+            const bool idle = rig.engine->waitUntilIdle(2000);
+            std::exit(idle && rig.output->totalSamples() == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -20,13 +20,10 @@
 #include "shell/screens/FormAvvio.h"
 #include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
+#include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"
 
 // Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 using speech::Utterance;
 using Utterances = std::vector<Utterance>;
 
@@ -61,15 +58,6 @@ Picture shownIn(const ImageBox* box) {
 
 // Speaks through the recording engine, and lets a test look at the screens
 // at the moment a text is handed over.
-class WatchingEngine : public RecordingEngine {
-public:
-    void speak(const Utterance& utterance) override {
-        if (onSpeak) onSpeak(utterance);
-        RecordingEngine::speak(utterance);
-    }
-    std::function<void(const Utterance&)> onSpeak;
-};
-
 class FormAvvioTest : public ScreenFixture {
 protected:
     FormAvvio* openSplash() { return open<FormAvvio>(ScreenId::FormAvvio); }
@@ -181,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(FedNumbers, SplashDrawTest, ::testing::ValuesIn(kDraws)
 // ---- the greeting ---------------------------------------------------------
 
 TEST_F(FormAvvioTest, GreetsOnceAfterThePicturesWithTheSavedVoiceAndSpeed) {
-    WatchingEngine watching;
+    RecordingEngine watching;
     speech::setEngine(&watching);
     Modulo1::NumeroVoce = 2;
     Modulo1::Velocita = 160;
@@ -250,15 +238,18 @@ TEST_F(FormAvvioTest, AClickOnTheScreenItselfOpensTheMenu) {
 }
 
 TEST_F(FormAvvioTest, AClickOnTheDateDoesNothing) {
-    FormAvvio* splash = openSplash();
+    QPointer<FormAvvio> splash = openSplash();
     speech.clear();
     const QPoint date = designPoint(splash, 5400, 6250);  // below the title's box
     ASSERT_EQ(splash->childAt(date), splash->Label1);
 
     clickAt(splash, date);
+    settle();
+    ASSERT_FALSE(splash.isNull());
     click(splash->Label1);
     settle();
 
+    EXPECT_FALSE(splash.isNull());
     EXPECT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormAvvio});
     EXPECT_TRUE(speech.events().empty());
 }

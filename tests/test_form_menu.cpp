@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/AppSettings.h"
 #include "shell/Modulo1.h"
 #include "shell/controls/ARGradient.h"
 #include "shell/controls/CommandButton.h"
@@ -14,13 +15,10 @@
 #include "shell/screens/FormMenu.h"
 #include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
+#include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"
 
 // Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 using speech::Utterance;
 using Utterances = std::vector<Utterance>;
 
@@ -30,15 +28,6 @@ const SpeechEvent kStop{SpeechEvent::Stop, {}, 0, 0};
 
 // Speaks through the recording engine, and lets a test look at the screens
 // at the moment the speech is stopped.
-class WatchingEngine : public RecordingEngine {
-public:
-    void stop() override {
-        if (onStop) onStop();
-        RecordingEngine::stop();
-    }
-    std::function<void()> onStop;
-};
-
 class FormMenuTest : public ScreenFixture {
 protected:
     FormMenu* openMenu() { return open<FormMenu>(ScreenId::FormMenu); }
@@ -50,7 +39,7 @@ protected:
 // ---- load -----------------------------------------------------------------
 
 TEST_F(FormMenuTest, LoadStopsTheSpeechThenAppliesTheSavedVoiceAndSpeed) {
-    WatchingEngine watching;
+    RecordingEngine watching;
     speech::setEngine(&watching);
     Modulo1::NumeroVoce = 3;
     Modulo1::Velocita = 180;
@@ -176,10 +165,10 @@ TEST_F(FormMenuTest, InformationBoxEachTimeAndTheMenuUnchanged) {
     for (const ScriptedMessageBoxes::Shown& box : boxes.shown) {
         const QStringList lines = box.text.split("\r\n");
         ASSERT_EQ(lines.size(), 4);
-        EXPECT_TRUE(lines[0].endsWith("  ")) << lines[0].toStdString();
+        EXPECT_EQ(lines[0], QString::fromLatin1(AppSettings::kAuthorName) + "  ");
         EXPECT_EQ(lines[1], " ----------------------- ");
-        EXPECT_TRUE(lines[2].startsWith("http")) << lines[2].toStdString();
-        EXPECT_TRUE(lines[3].startsWith("mail: ")) << lines[3].toStdString();
+        EXPECT_EQ(lines[2], AppSettings::kWebAddress);
+        EXPECT_EQ(lines[3], QStringLiteral("mail: ") + AppSettings::kMailAddress);
         EXPECT_EQ(box.title, "Tarvolo");
         EXPECT_EQ(box.icon, MessageIcon::Information);
         EXPECT_EQ(box.buttons, MessageButtons::Ok);
@@ -281,7 +270,7 @@ TEST_P(MenuButtonTest, StandsAtItsDesignPlaceWithItsCaptionAndFont) {
     EXPECT_EQ(button->font().family(), "Arial");
     EXPECT_DOUBLE_EQ(button->font().pointSizeF(), c.points);
     EXPECT_EQ(button->font().bold(), c.bold);
-    EXPECT_EQ(button->icon().isNull(), !c.picture);
+    EXPECT_EQ(button->picture().isNull(), !c.picture);
     EXPECT_EQ(button->cursor().shape(), Qt::BitmapCursor);
 }
 

@@ -213,3 +213,19 @@ TEST(QtResizeAdapter, ClosedScreenReportsNoControlsAndIgnoresChanges) {
 }
 
 }  // namespace
+
+TEST(QtResizeAdapter, InnerSizeIsTheWindowBelowTheClientsOffset) {
+    // A hidden window lays its client out only when shown: the inner size must
+    // come from the window itself.
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(400, 320);
+    auto* client = new QWidget(&window);
+    client->setGeometry(0, 20, 400, 300);
+    const auto screen = layout::makeQtScreen(&window, client, {});
+    const double tpp = twipsPerPixel();
+
+    window.resize(800, 620);
+
+    EXPECT_EQ(screen->innerWidth(), 800 * tpp);
+    EXPECT_EQ(screen->innerHeight(), 600 * tpp);
+}

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -366,3 +365,16 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, WindowFlagsTest,
                                           static_cast<int>(ScreenId::FormMemory) + 1));
 
 }  // namespace
+
+TEST_F(ScreenBaseTest, ClosedByTheWindowManagerTheVoiceScreenUnloadsAndTheMenuComesBack) {
+    auto* menu = open<FormMenu>(ScreenId::FormMenu);
+    click(menu->button("Voice"));
+    ScreenBase* settings = Navigator::Loaded(ScreenId::FormImposta);
+    ASSERT_NE(settings, nullptr);
+    menu->move(40, 40);
+
+    settings->close();
+
+    EXPECT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormMenu});
+    EXPECT_EQ(menu->pos(), QPoint(0, 0)) << "the menu ran its activation again";
+}

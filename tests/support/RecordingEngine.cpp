@@ -16,10 +16,14 @@ RecordingEngine::~RecordingEngine() {
 }
 
 void RecordingEngine::speak(const speech::Utterance& utterance) {
+    if (onSpeak) onSpeak(utterance);
     events_.push_back({SpeechEvent::Speak, utterance.text, utterance.voice, utterance.speed});
 }
 
-void RecordingEngine::stop() { events_.push_back({SpeechEvent::Stop, {}, 0, 0}); }
+void RecordingEngine::stop() {
+    if (onStop) onStop();
+    events_.push_back({SpeechEvent::Stop, {}, 0, 0});
+}
 
 QStringList RecordingEngine::spokenTexts() const {
     QStringList texts;

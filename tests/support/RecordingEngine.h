@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     // What was handed over with the voice and speed of each text, in order.
     std::vector<speech::Utterance> utterances() const;
     void clear() { events_.clear(); }
+
+    // Run as a text is handed over or a stop asked for, before it is kept:
+    // a test can look at the screens at that moment.
+    std::function<void(const speech::Utterance&)> onSpeak;
+    std::function<void()> onStop;
 
 private:
     std::vector<speech::VoiceInfo> voices_;

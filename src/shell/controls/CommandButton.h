@@ -11,6 +11,7 @@ class CommandButton : public QToolButton {
 public:
     CommandButton(const QString& caption, QColor backColour, QWidget* parent);
     void SetPicture(const QIcon& picture);
+    const QIcon& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

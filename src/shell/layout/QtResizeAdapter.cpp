@@ -19,7 +19,7 @@ QString TagOf(const QObject* object) {
 
 // A widget placed in its parent widget; a widget that is gone has no measures.
 class WidgetControl : public ResizableControl {
-  public:
+public:
     explicit WidgetControl(QWidget* widget) : widget_(widget) {}
 
     bool isLine() const override { return false; }
@@ -51,7 +51,7 @@ class WidgetControl : public ResizableControl {
 
     QString tag() const override { return TagOf(widget_); }
 
-  private:
+private:
     QRect geometryOrFail() const {
         if (!widget_) throw PropertyFailure(PropertyError::NoSuchProperty);
         return widget_->geometry();
@@ -62,7 +62,7 @@ class WidgetControl : public ResizableControl {
 
 // A menu item has a tag but no place or size.
 class MenuItemControl : public ResizableControl {
-  public:
+public:
     explicit MenuItemControl(QAction* action) : action_(action) {}
 
     bool isLine() const override { return false; }
@@ -74,7 +74,7 @@ class MenuItemControl : public ResizableControl {
     }
     QString tag() const override { return TagOf(action_); }
 
-  private:
+private:
     QPointer<QAction> action_;
 };
 
@@ -87,7 +87,7 @@ std::shared_ptr<ResizableControl> MakeControl(const ScreenItem& item) {
 // every change, since its scaler may still be asked to resize; a deleted
 // widget or menu item is no longer one of its controls.
 class QtScreen : public ResizableScreen {
-  public:
+public:
     QtScreen(QWidget* window, QWidget* client, const std::vector<ScreenItem>& items)
         : window_(window), client_(client) {
         for (const ScreenItem& item : items) {
@@ -100,10 +100,10 @@ class QtScreen : public ResizableScreen {
     // The window's size less the client's offset (the menu bar): right even
     // before a hidden window has laid its client out anew.
     double innerWidth() const override {
-        return isOpen() ? ToTwips(window_->width() - client_->x()) : 0;
+        return isOpen() ? ToTwips(window_->width() - clientOffset().x()) : 0;
     }
     double innerHeight() const override {
-        return isOpen() ? ToTwips(window_->height() - client_->y()) : 0;
+        return isOpen() ? ToTwips(window_->height() - clientOffset().y()) : 0;
     }
 
     void setTop(double twips) override {
@@ -147,8 +147,9 @@ class QtScreen : public ResizableScreen {
         window_->update();
     }
 
-  private:
+private:
     bool isOpen() const { return window_ && client_; }
+    QPoint clientOffset() const { return client_ == window_ ? QPoint() : client_->pos(); }
     static QRect displayGeometry() { return QGuiApplication::primaryScreen()->geometry(); }
 
     struct Item {

@@ -79,6 +79,11 @@ void ScreenBase::layoutFrame() {
     client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
 }
 
+void ScreenBase::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (Navigator::Loaded(id_) == this) Navigator::Close(this);
+}
+
 void ScreenBase::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutFrame();

@@ -59,6 +59,9 @@ protected:
     void setBocca(Bocca* bocca) { bocca_ = bocca; }
 
     void resizeEvent(QResizeEvent* event) override;
+    // A close from outside (the window manager) unloads the screen as the
+    // program's own closing does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void placeWidget(QWidget* control, const Twips& place);

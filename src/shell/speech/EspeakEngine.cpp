@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/speech/EspeakLibrary.h"
 #include "shell/speech/PcAudioOutput.h"
 #include "shell/speech/Voices.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 // Short writes keep a stop prompt: the worker looks at the stop between them.
 constexpr int kChunkMs = 20;
-constexpr int kSynthesisBufferMs = 20;
 // The loudness of clearly voiced speech, which opens the mouth wide.
 constexpr double kLoudSpeech = 6000;
 
@@ -59,12 +59,13 @@ void EspeakEngine::speak(const Utterance& utterance) {
 }
 
 void EspeakEngine::stop() {
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(mutex_);
         queue_.clear();
-        ++generation_;
+        generation = ++generation_;
     }
-    timeline_.clear();
+    timeline_.clear(generation);
     wake_.notify_all();
 }
 
@@ -101,7 +102,6 @@ void EspeakEngine::run() {
         if (generation_ != next.generation && output_->isOpen()) {
             lock.unlock();
             output_->flush();
-            timeline_.clear();
             lock.lock();
         }
         if (queue_.empty()) {
@@ -114,16 +114,11 @@ void EspeakEngine::run() {
         output_->drain();
         output_->close();
     }
-    if (ready) espeak_Terminate();
 }
 
 bool EspeakEngine::startSynthesiser() {
-    sampleRate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kSynthesisBufferMs, nullptr,
-                                    espeakINITIALIZE_DONT_EXIT);
-    if (sampleRate_ <= 0) {
-        qWarning("speech: espeak-ng has no data, staying silent");
-        return false;
-    }
+    sampleRate_ = startEspeak();
+    if (sampleRate_ == 0) return false;
     espeak_SetSynthCallback(&Synthesis::onSamples);
     loadVoice(1);
     return true;
@@ -166,7 +161,8 @@ bool EspeakEngine::play(const std::int16_t* samples, std::size_t count) {
         if (cancelled()) return false;
         const std::size_t n = std::min(chunk, count - at);
         if (output_->realTime()) {
-            timeline_.append(std::chrono::microseconds(n * 1'000'000 / std::size_t(sampleRate_)),
+            timeline_.append(playing_,
+                             std::chrono::microseconds(n * 1'000'000 / std::size_t(sampleRate_)),
                              loudness(samples + at, n));
         }
         if (!output_->write(samples + at, n)) return false;

@@ -44,8 +44,9 @@ bool MemoryAudioOutput::write(const std::int16_t* samples, std::size_t count) {
 }
 
 void MemoryAudioOutput::flush() {
+    const auto at = Clock::now();
     std::lock_guard lock(mutex_);
-    ++flushes_;
+    flushes_.push_back(at);
 }
 
 void MemoryAudioOutput::close() {
@@ -63,7 +64,7 @@ int MemoryAudioOutput::opens() const {
     return opens_;
 }
 
-int MemoryAudioOutput::flushes() const {
+std::vector<MemoryAudioOutput::Clock::time_point> MemoryAudioOutput::flushes() const {
     std::lock_guard lock(mutex_);
     return flushes_;
 }
@@ -93,7 +94,7 @@ void MemoryAudioOutput::clear() {
     takes_.clear();
     writes_.clear();
     total_ = 0;
-    flushes_ = 0;
+    flushes_.clear();
 }
 
 }  // namespace speech

@@ -43,7 +43,8 @@ public:
 
     int sampleRate() const;
     int opens() const;
-    int flushes() const;
+    // When the worker flushed the device, in order.
+    std::vector<Clock::time_point> flushes() const;
     std::vector<std::vector<std::int16_t>> takes() const;
     std::vector<Write> writes() const;
     std::size_t totalSamples() const;
@@ -58,7 +59,7 @@ private:
     int sampleRate_ = 0;
     bool open_ = false;
     int opens_ = 0;
-    int flushes_ = 0;
+    std::vector<Clock::time_point> flushes_;
     std::vector<std::vector<std::int16_t>> takes_;
     std::vector<Write> writes_;
     std::size_t total_ = 0;
