@@ -70,7 +70,8 @@ void ExerciseScreen::BuildMenus() {
     RegisterMenuItem(mnuEsercizi->menuAction());
     for (int k = 1; k <= 10; ++k) {
         QAction* item = mnuEsercizi->addAction(QString::number(k));
-        item->setCheckable(true);
+        // Only the screen's own item carries a check mark.
+        item->setCheckable(k == number);
         item->setChecked(k == number);
         RegisterMenuItem(item);
         connect(item, &QAction::triggered, this, [this, k] { mnuEs_Click(k); });
