@@ -22,6 +22,7 @@
 #include "shell/speech/Bocca.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"
+#include "support/ShownPicture.h"
 
 // Readable failure messages.
 using speech::Utterance;
@@ -32,29 +33,6 @@ namespace {
 constexpr int kDesignWidth = 9960;
 constexpr int kDesignHeight = 8025;
 const QString kGreeting = QStringLiteral("welcome. quorra. tarvolo");
-
-// What a picture box shows: its object and colour numbers.
-struct Picture {
-    int object = 0;
-    int colour = 0;
-};
-
-Picture shownIn(const ImageBox* box) {
-    static const QRegularExpression name(QStringLiteral("^([a-z-]+)(\\d+)\\.jpg$"));
-    const QFileInfo file(box->pictureFile());
-    EXPECT_EQ(file.absolutePath(), QDir(QCoreApplication::applicationDirPath()).filePath("jpg"));
-    const QRegularExpressionMatch match = name.match(file.fileName());
-    if (!match.hasMatch()) {
-        ADD_FAILURE() << "not a picture file: " << box->pictureFile().toStdString();
-        return {};
-    }
-    Picture picture;
-    for (int o = 1; o <= 5; ++o) {
-        if (Modulo1::Oggetti[o] == match.captured(1)) picture.object = o;
-    }
-    picture.colour = match.captured(2).toInt();
-    return picture;
-}
 
 // Speaks through the recording engine, and lets a test look at the screens
 // at the moment a text is handed over.
@@ -85,9 +63,9 @@ TEST_F(FormAvvioTest, OverManySeedsThreeDifferentColoursWhileObjectsMayRepeat) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         Random::Seed(seed);
         FormAvvio* splash = openSplash();
-        std::array<Picture, 3> pictures;
+        std::array<ShownPicture, 3> pictures;
         for (int i = 0; i < 3; ++i) {
-            pictures[i] = shownIn(splash->Image1[i]);
+            pictures[i] = ShownIn(splash->Image1[i]);
             EXPECT_TRUE(splash->Image1[i]->hasPicture()) << "seed " << seed;
             EXPECT_GE(pictures[i].object, 1) << "seed " << seed;
             EXPECT_LE(pictures[i].object, 5) << "seed " << seed;
@@ -114,7 +92,7 @@ TEST_F(FormAvvioTest, OverManySeedsThreeDifferentColoursWhileObjectsMayRepeat) {
 struct DrawCase {
     const char* name;
     std::vector<double> numbers;
-    std::array<Picture, 3> pictures;
+    std::array<ShownPicture, 3> pictures;
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
@@ -156,7 +134,7 @@ TEST_P(SplashDrawTest, ATakenColourIsDrawnAgainFromOneToTen) {
     FormAvvio* splash = openSplash();
 
     for (int i = 0; i < 3; ++i) {
-        const Picture shown = shownIn(splash->Image1[i]);
+        const ShownPicture shown = ShownIn(splash->Image1[i]);
         EXPECT_EQ(shown.object, c.pictures[i].object) << "picture " << i;
         EXPECT_EQ(shown.colour, c.pictures[i].colour) << "picture " << i;
     }

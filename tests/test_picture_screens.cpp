@@ -15,6 +15,7 @@
 #include "shell/screens/FormImposta.h"
 #include "shell/speech/Bocca.h"
 #include "support/ScreenFixture.h"
+#include "support/ShownPicture.h"
 
 namespace {
 
@@ -73,24 +74,6 @@ std::vector<double> Question(std::initializer_list<std::vector<int>> pictures, i
 std::vector<double> PlainQuestion(int number, int posto) {
     if (number == 2) return Question({{1, 1}, {2, 2}, {3, 3}}, posto, 3);
     return Question({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, posto, 5);
-}
-
-// The object and colour a picture shows, read back from its file name.
-struct Shown {
-    int object = 0;
-    int colour = 0;
-};
-
-Shown ShownBy(const ImageBox* picture) {
-    static const QRegularExpression name(QStringLiteral("/jpg/([a-z-]+)(\\d+)\\.jpg$"));
-    const QRegularExpressionMatch match = name.match(picture->pictureFile());
-    Shown shown;
-    if (!match.hasMatch()) return shown;
-    for (int object = 1; object <= 5; ++object) {
-        if (Modulo1::Oggetti[object] == match.captured(1)) shown.object = object;
-    }
-    shown.colour = match.captured(2).toInt();
-    return shown;
 }
 
 class PictureScreenTest : public ScreenFixture {
@@ -266,8 +249,8 @@ TEST_P(EachPictureScreen, NextButtonEnablesThePicturesAsksAgainWithoutStopAndDis
     EXPECT_TRUE(picturesEnabled(true));
     EXPECT_FALSE(screen->Command1->isEnabled());
     EXPECT_FALSE(screen->Shape1->isVisible());
-    EXPECT_EQ(ShownBy(screen->Image1[0]).object, 4);
-    EXPECT_EQ(ShownBy(screen->Image1[0]).colour, 6);
+    EXPECT_EQ(ShownIn(screen->Image1[0]).object, 4);
+    EXPECT_EQ(ShownIn(screen->Image1[0]).colour, 6);
     EXPECT_EQ(SlotOf(screen->Image1[0]), 3);
 }
 
@@ -284,7 +267,7 @@ TEST_P(EachPictureScreen, EveryQuestionShowsDifferentObjectsOnDistinctSlots) {
             std::set<int> objects;
             std::set<int> occupied;
             for (const ImageBox* picture : screen->Image1) {
-                const Shown shown = ShownBy(picture);
+                const ShownPicture shown = ShownIn(picture);
                 EXPECT_GE(shown.colour, 1);
                 EXPECT_LE(shown.colour, 12);
                 objects.insert(shown.object);
@@ -296,7 +279,7 @@ TEST_P(EachPictureScreen, EveryQuestionShowsDifferentObjectsOnDistinctSlots) {
             EXPECT_EQ(occupied.count(0), 0u);
             targetSlots.insert(SlotOf(screen->Image1[0]));
             ASSERT_EQ(spoken().size(), 1);
-            EXPECT_EQ(spoken()[0], Sentences::ObjectSentence(ShownBy(screen->Image1[0]).object));
+            EXPECT_EQ(spoken()[0], Sentences::ObjectSentence(ShownIn(screen->Image1[0]).object));
         }
     }
     EXPECT_EQ(targetSlots.size(), static_cast<std::size_t>(count));
@@ -458,12 +441,12 @@ TEST_F(PictureScreenTest, Form2DrawsColourThenObjectPerPictureThenTheSlot) {
     openExercise(2, Question({{5, 2}, {7, 2, 4}, {9, 2, 4, 1}}, 2, 3));
     Random::Feed({kUntouched});
 
-    EXPECT_EQ(ShownBy(screen->Image1[0]).object, 2);
-    EXPECT_EQ(ShownBy(screen->Image1[0]).colour, 5);
-    EXPECT_EQ(ShownBy(screen->Image1[1]).object, 4);
-    EXPECT_EQ(ShownBy(screen->Image1[1]).colour, 7);
-    EXPECT_EQ(ShownBy(screen->Image1[2]).object, 1);
-    EXPECT_EQ(ShownBy(screen->Image1[2]).colour, 9);
+    EXPECT_EQ(ShownIn(screen->Image1[0]).object, 2);
+    EXPECT_EQ(ShownIn(screen->Image1[0]).colour, 5);
+    EXPECT_EQ(ShownIn(screen->Image1[1]).object, 4);
+    EXPECT_EQ(ShownIn(screen->Image1[1]).colour, 7);
+    EXPECT_EQ(ShownIn(screen->Image1[2]).object, 1);
+    EXPECT_EQ(ShownIn(screen->Image1[2]).colour, 9);
     EXPECT_EQ(Modulo1::Estratto1, 9);
     EXPECT_EQ(Modulo1::Estratto2, 2);
     EXPECT_EQ(Modulo1::Estratto3, 4);
@@ -481,8 +464,8 @@ TEST_F(PictureScreenTest, Form3DrawsEveryObjectOnceWithItsColourFirstThenTheSlot
     const int objects[] = {3, 5, 1, 2, 4};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(ShownBy(screen->Image1[k]).object, objects[k]);
-        EXPECT_EQ(ShownBy(screen->Image1[k]).colour, k + 1);
+        EXPECT_EQ(ShownIn(screen->Image1[k]).object, objects[k]);
+        EXPECT_EQ(ShownIn(screen->Image1[k]).colour, k + 1);
         EXPECT_TRUE(screen->Image1[k]->hasPicture());
     }
     EXPECT_EQ(Modulo1::Estratto1, 3);
