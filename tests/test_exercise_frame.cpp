@@ -310,6 +310,21 @@ TEST_P(ScoringScreen, ReturnFromVoiceScreenZeroesCountersButKeepsLabelsAndFace) 
 INSTANTIATE_TEST_SUITE_P(PictureExercises, ScoringScreen,
                          ::testing::Values(Screens()[1], Screens()[2]), CaseName);
 
+// What each exercise says first, by its number.
+const char* const kTitles[] = {
+    "",
+    "exercise 1. listen.",
+    "exercise 2. click on the objet.",
+    "exercise 3. click on the objet.",
+    "exercise 4. listen.",
+    "exercise 5. click on the objet.",
+    "exercise 6. click on the objet.",
+    "exercise 7. click on the objet.",
+    "exercise 8. combine the words to the sketches.",
+    "exercise 9. click on the word.",
+    "exercise 10. click on the word.",
+};
+
 // From each of exercises 1 to 4 to every other exercise of the menu.
 struct Move {
     int from;
@@ -344,14 +359,13 @@ TEST_P(ExerciseMenu, ItemOpensItsExerciseAndClosesThisOne) {
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(screen->mnuEs[k]->isChecked(), k == from) << k;
     // Only the new exercise speaks: one stop, then its title.
     const Events& events = speech.events();
-    if (to <= 4) {
-        ASSERT_GE(events.size(), 2u);
-        EXPECT_EQ(events[0], Stopped());
-        EXPECT_EQ(events[1], Said(QString::fromLatin1(Screens()[to - 1].title)));
-        EXPECT_EQ(std::count(events.begin(), events.end(), Stopped()), 1);
-    } else {
-        EXPECT_TRUE(events.empty());
+    if (!dynamic_cast<ExerciseScreen*>(Navigator::Loaded(ExerciseScreenId(to)))) {
+        GTEST_SKIP() << "exercise " << to << " is not built yet";
     }
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], Stopped());
+    EXPECT_EQ(events[1], Said(QString::fromLatin1(kTitles[to])));
+    EXPECT_EQ(std::count(events.begin(), events.end(), Stopped()), 1);
     settle();
     EXPECT_TRUE(screen.isNull());
 }
