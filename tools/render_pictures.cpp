@@ -1,4 +1,6 @@
-// Renders each object drawing once per colour into <object><colour>.jpg.
+// Renders each object drawing once per colour into <object><colour>.jpg, or,
+// with --picture, one drawing in one colour into a file of a given size (the
+// memory game's pictures; the suffix picks JPEG or BMP).
 //
 // The drawings paint with four placeholder colours; this program swaps them
 // for the body colour and the shades derived from it, so one drawing serves
@@ -14,6 +16,8 @@
 #include <QSvgRenderer>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -77,24 +81,61 @@ QByteArray Recolour(QByteArray svg, const Palette& palette) {
     return svg;
 }
 
-bool Render(const QByteArray& svg, const QString& path) {
+// The drawing fills the whole picture, stretched if need be: a screen that
+// stretches the picture to a box of the drawing's proportions undoes it.
+// Without alpha, BMP comes out as uncompressed 24-bit and JPEG as baseline JFIF.
+bool Render(const QByteArray& svg, QSize size, const QString& path) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) return false;
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(kBackground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    return image.save(path, "JPEG", kJpegQuality);
+    const bool bitmap = path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    return bitmap ? image.save(path, "BMP") : image.save(path, "JPEG", kJpegQuality);
+}
+
+bool ReadDrawing(const QString& source, QByteArray* svg) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
+        return false;
+    }
+    *svg = file.readAll();
+    return true;
+}
+
+// --picture <drawing.svg> <colour 1..12> <width> <height> <file>
+int RenderOne(char** args) {
+    const QString target = QString::fromLocal8Bit(args[4]);
+    const int colour = std::atoi(args[1]);
+    const QSize size(std::atoi(args[2]), std::atoi(args[3]));
+    if (colour < 1 || colour > static_cast<int>(kBodyColours.size()) || size.isEmpty()) {
+        std::fprintf(stderr, "bad colour or size for %s\n", args[4]);
+        return 2;
+    }
+    QByteArray svg;
+    if (!ReadDrawing(QString::fromLocal8Bit(args[0]), &svg)) return 1;
+    if (!QDir().mkpath(QFileInfo(target).path()) ||
+        !Render(Recolour(svg, PaletteFor(QColor(kBodyColours[colour - 1]))), size, target)) {
+        std::fprintf(stderr, "cannot render %s\n", args[4]);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 7 && std::strcmp(argv[1], "--picture") == 0) return RenderOne(argv + 2);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: render_pictures <output-folder> <drawing.svg>...\n");
+        std::fprintf(stderr,
+                     "usage: render_pictures <output-folder> <drawing.svg>...\n"
+                     "       render_pictures --picture <drawing.svg> <colour> <width> <height> "
+                     "<file.jpg|file.bmp>\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -104,16 +145,13 @@ int main(int argc, char** argv) {
     }
     for (int i = 2; i < argc; ++i) {
         const QString source = QString::fromLocal8Bit(argv[i]);
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "cannot read %s\n", argv[i]);
-            return 1;
-        }
-        const QByteArray svg = file.readAll();
+        QByteArray svg;
+        if (!ReadDrawing(source, &svg)) return 1;
         const QString object = QFileInfo(source).completeBaseName();
         for (std::size_t c = 0; c < kBodyColours.size(); ++c) {
             const QString target = out.filePath(QStringLiteral("%1%2.jpg").arg(object).arg(c + 1));
-            if (!Render(Recolour(svg, PaletteFor(QColor(kBodyColours[c]))), target)) {
+            if (!Render(Recolour(svg, PaletteFor(QColor(kBodyColours[c]))), QSize(kWidth, kHeight),
+                        target)) {
                 std::fprintf(stderr, "cannot render %s\n", qPrintable(target));
                 return 1;
             }

@@ -112,6 +112,19 @@ void ExerciseScreen::RegistraErrore() {
     Bocca->SpeakText(QStringLiteral("No! repeat!"));
 }
 
+void ExerciseScreen::ContaEsatto() {
+    Modulo1::Esatti = Raised(Modulo1::Esatti);
+    score->EtichettaEsatti->setText(Modulo1::CounterText(Modulo1::Esatti));
+    score->ShowSmile();
+}
+
+void ExerciseScreen::ContaErrore() {
+    Modulo1::Errati = Raised(Modulo1::Errati);
+    score->EtichettaErrati->setText(Modulo1::CounterText(Modulo1::Errati));
+    score->ShowSad();
+    Bocca->SpeakText(QStringLiteral("No! repeat!"));
+}
+
 void ExerciseScreen::mnuImposta_Click() {
     Bocca->SpeakText(QStringLiteral("VOICE"));
     Navigator::Show(ScreenId::FormImposta);

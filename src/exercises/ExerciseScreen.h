@@ -64,6 +64,10 @@ protected:
     void RegistraEsatto();
     // The sad face shows, Errati goes up and its label shows it, "No! repeat!".
     void RegistraErrore();
+    // The same recordings in exercise 8's order: the count and its label
+    // first, then the faces.
+    void ContaEsatto();
+    void ContaErrore();
 
 private:
     void BuildMenus();

@@ -13,8 +13,18 @@ void Label::SetForeColor(const QColor& colour) {
     setPalette(palette);
 }
 
+void Label::SetBackColor(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void Label::SetSingleBorder() { setFrameStyle(QFrame::Box | QFrame::Plain); }
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawFrame(&painter);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont fitted = font();
     const QRect area = contentsRect();

@@ -1,9 +1,16 @@
 #include "shell/screens/ScreenFactory.h"
 
 #include "exercises/Form1.h"
+#include "exercises/Form10.h"
 #include "exercises/Form2.h"
 #include "exercises/Form3.h"
 #include "exercises/Form4.h"
+#include "exercises/Form5.h"
+#include "exercises/Form6.h"
+#include "exercises/Form7.h"
+#include "exercises/Form8.h"
+#include "exercises/Form9.h"
+#include "exercises/FormMemory.h"
 #include "shell/screens/FormAvvio.h"
 #include "shell/screens/FormImposta.h"
 #include "shell/screens/FormMenu.h"
@@ -25,6 +32,20 @@ ScreenBase* CreateScreen(ScreenId id) {
             return new Form3;
         case ScreenId::Form4:
             return new Form4;
+        case ScreenId::Form5:
+            return new Form5;
+        case ScreenId::Form6:
+            return new Form6;
+        case ScreenId::Form7:
+            return new Form7;
+        case ScreenId::Form8:
+            return new Form8;
+        case ScreenId::Form9:
+            return new Form9;
+        case ScreenId::Form10:
+            return new Form10;
+        case ScreenId::FormMemory:
+            return new FormMemory;
         default:
             return new PlainScreen(id);
     }
