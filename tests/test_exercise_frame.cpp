@@ -359,9 +359,6 @@ TEST_P(ExerciseMenu, ItemOpensItsExerciseAndClosesThisOne) {
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(screen->mnuEs[k]->isChecked(), k == from) << k;
     // Only the new exercise speaks: one stop, then its title.
     const Events& events = speech.events();
-    if (!dynamic_cast<ExerciseScreen*>(Navigator::Loaded(ExerciseScreenId(to)))) {
-        GTEST_SKIP() << "exercise " << to << " is not built yet";
-    }
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0], Stopped());
     EXPECT_EQ(events[1], Said(QString::fromLatin1(kTitles[to])));

@@ -14,7 +14,6 @@
 #include "shell/screens/FormAvvio.h"
 #include "shell/screens/FormImposta.h"
 #include "shell/screens/FormMenu.h"
-#include "shell/screens/PlainScreen.h"
 
 ScreenBase* CreateScreen(ScreenId id) {
     switch (id) {
@@ -46,7 +45,6 @@ ScreenBase* CreateScreen(ScreenId id) {
             return new Form10;
         case ScreenId::FormMemory:
             return new FormMemory;
-        default:
-            return new PlainScreen(id);
     }
+    return nullptr;  // every screen is listed above
 }
