@@ -21,12 +21,6 @@ namespace {
 
 using Events = std::vector<SpeechEvent>;
 
-SpeechEvent Said(const QString& text, int voice = 1, int speed = 135) {
-    return {SpeechEvent::Speak, text, voice, speed};
-}
-
-SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }
-
 std::vector<double> Draws(std::initializer_list<std::pair<int, int>> draws) {
     std::vector<double> numbers;
     for (const auto& [k, n] : draws) numbers.push_back(Random::ForDraw1(k, n));

@@ -25,13 +25,6 @@ namespace {
 
 using Events = std::vector<SpeechEvent>;
 
-SpeechEvent Said(const QString& text) { return {SpeechEvent::Speak, text, 1, 135}; }
-
-SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }
-
-// A number no question here draws by chance: it shows whether a step drew.
-constexpr double kUntouched = 0.123456789;
-
 // A slot of the grid: its column and its row's top at design.
 struct Slot {
     int column;

@@ -27,13 +27,6 @@ namespace {
 
 using Events = std::vector<SpeechEvent>;
 
-SpeechEvent Said(const QString& text) { return {SpeechEvent::Speak, text, 1, 135}; }
-
-SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }
-
-// A number no question here draws by chance: it shows whether a step drew.
-constexpr double kUntouched = 0.123456789;
-
 constexpr int kDesignWidth = 10215;
 constexpr int kDesignHeight = 7230;
 constexpr int kW = 3015;

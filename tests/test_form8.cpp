@@ -26,15 +26,10 @@ namespace {
 
 using Events = std::vector<SpeechEvent>;
 
-SpeechEvent Said(const QString& text) { return {SpeechEvent::Speak, text, 1, 135}; }
-
-SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }
-
 const QString kTitle = QStringLiteral("exercise 8. combine the words to the sketches.");
 const QString kNoRepeat = QStringLiteral("No! repeat!");
 
 // A number no question draws by chance: it shows whether a step drew.
-constexpr double kUntouched = 0.123456789;
 
 double Order(int number) { return Random::ForDraw1(number + 1, 6); }
 
@@ -114,12 +109,7 @@ protected:
     }
 
     void returnFromVoiceScreen(const std::vector<double>& question) {
-        choose(screen->mnuImposta);
-        auto* voiceScreen = dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
-        ASSERT_NE(voiceScreen, nullptr);
-        Random::Feed(question);
-        click(voiceScreen->BottoneEsci);
-        settle();
+        ScreenFixture::returnFromVoiceScreen(screen->mnuImposta, question);
     }
 
     // A design place as the full-screen step has scaled it, in twips.

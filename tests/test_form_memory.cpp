@@ -24,8 +24,6 @@ namespace {
 
 using Events = std::vector<SpeechEvent>;
 
-SpeechEvent Said(const QString& text) { return {SpeechEvent::Speak, text, 1, 135}; }
-
 constexpr int kDesignWidth = 9180;
 constexpr int kDesignHeight = 6465;
 constexpr int kLefts[6] = {120, 1440, 2760, 4080, 5400, 6720};

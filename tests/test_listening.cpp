@@ -14,16 +14,9 @@ namespace {
 
 using Events = std::vector<SpeechEvent>;
 
-SpeechEvent Said(const QString& text) { return {SpeechEvent::Speak, text, 1, 135}; }
-
-SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }
-
 std::vector<double> Picture(int colour, int object) {
     return {Random::ForDraw1(colour, 12), Random::ForDraw1(object, 5)};
 }
-
-// A number no question here draws by chance: it shows whether a step drew.
-constexpr double kUntouched = 0.123456789;
 
 class ListeningTest : public ScreenFixture {
 protected:

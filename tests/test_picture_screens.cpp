@@ -21,13 +21,6 @@ namespace {
 
 using Events = std::vector<SpeechEvent>;
 
-SpeechEvent Said(const QString& text) { return {SpeechEvent::Speak, text, 1, 135}; }
-
-SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }
-
-// A number no question here draws by chance: it shows whether a step drew.
-constexpr double kUntouched = 0.123456789;
-
 struct Slot {
     int column;
     bool upper;
@@ -127,12 +120,7 @@ protected:
     }
 
     void returnFromVoiceScreen(const std::vector<double>& question) {
-        choose(screen->mnuImposta);
-        auto* voiceScreen = dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
-        ASSERT_NE(voiceScreen, nullptr);
-        Random::Feed(question);
-        click(voiceScreen->BottoneEsci);
-        settle();
+        ScreenFixture::returnFromVoiceScreen(screen->mnuImposta, question);
     }
 
     bool picturesEnabled(bool enabled) const {

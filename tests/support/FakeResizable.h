@@ -17,7 +17,7 @@ namespace fakes {
 using CallLog = std::vector<std::string>;
 
 class FakeControl : public layout::ResizableControl {
-  public:
+public:
     FakeControl(std::string name, std::shared_ptr<CallLog> log, bool line);
     ~FakeControl() override;
 
@@ -33,7 +33,7 @@ class FakeControl : public layout::ResizableControl {
     std::map<QString, layout::PropertyError> readFailures;
     std::map<QString, layout::PropertyError> writeFailures;
 
-  private:
+private:
     void record(const std::string& call) const;
 
     std::string name_;
@@ -47,7 +47,7 @@ struct Size {
 };
 
 class FakeScreen : public layout::ResizableScreen {
-  public:
+public:
     explicit FakeScreen(std::shared_ptr<CallLog> log);
     ~FakeScreen() override;
 
@@ -82,7 +82,7 @@ class FakeScreen : public layout::ResizableScreen {
     // Runs when the outer size changes, as the screen's resize event does.
     std::function<void()> onResize;
 
-  private:
+private:
     void record(const std::string& call) const;
 
     std::shared_ptr<CallLog> log_;

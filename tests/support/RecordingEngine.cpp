@@ -59,3 +59,9 @@ void PrintTo(const Utterance& utterance, std::ostream* out) {
 }
 
 }  // namespace speech
+
+SpeechEvent Said(const QString& text, int voice, int speed) {
+    return {SpeechEvent::Speak, text, voice, speed};
+}
+
+SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }

@@ -58,6 +58,10 @@ private:
     float level_ = 0;
 };
 
+// What a mouth hands over (by default with voice 1 and speed 135), and a stop.
+SpeechEvent Said(const QString& text, int voice = 1, int speed = 135);
+SpeechEvent Stopped();
+
 // Readable failure messages in tests.
 void PrintTo(const SpeechEvent& event, std::ostream* out);
 namespace speech {

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include "shell/Modulo1.h"
+#include "shell/Random.h"
+#include "shell/controls/CommandButton.h"
+#include "shell/screens/FormImposta.h"
 #include "shell/speech/SpeechEngine.h"
 
 ScreenFixture::ScreenFixture() {
@@ -36,3 +39,12 @@ void ScreenFixture::settle() {
 }
 
 QStringList ScreenFixture::spoken() const { return speech.spokenTexts(); }
+
+void ScreenFixture::returnFromVoiceScreen(QAction* voiceMenu, const std::vector<double>& question) {
+    choose(voiceMenu);
+    auto* voiceScreen = dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
+    ASSERT_NE(voiceScreen, nullptr);
+    Random::Feed(question);
+    click(voiceScreen->BottoneEsci);
+    settle();
+}

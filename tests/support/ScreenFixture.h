@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "shell/screens/Navigator.h"
 #include "support/RecordingEngine.h"
@@ -12,6 +13,10 @@
 
 class QAction;
 class QWidget;
+
+// A number no question draws by chance: fed after a question's numbers, it
+// shows whether a step drew one more.
+inline constexpr double kUntouched = 0.123456789;
 
 // A started program without the splash: the vocabulary loaded, voice 1 and
 // speed 135, the settings folder the test's own, speech recorded, message
@@ -35,6 +40,10 @@ protected:
     static void settle();
 
     QStringList spoken() const;
+
+    // The screen's voice menu, then the voice screen's confirm, with these
+    // numbers fed for the question the screen draws on its return.
+    void returnFromVoiceScreen(QAction* voiceMenu, const std::vector<double>& question);
 
     UserFolders folders;
     ScriptedMessageBoxes boxes;
