@@ -121,8 +121,6 @@ protected:
         return true;
     }
 
-    static bool NothingDrawn() { return Random::Rnd() == kUntouched; }
-
     PictureScreen* screen = nullptr;
     const Exercise* exercise = nullptr;
     std::optional<DesignPlaces> places;

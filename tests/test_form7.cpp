@@ -103,8 +103,6 @@ protected:
         return texts;
     }
 
-    static bool NothingDrawn() { return Random::Rnd() == kUntouched; }
-
     Form7* screen = nullptr;
     std::optional<DesignPlaces> places;
 };

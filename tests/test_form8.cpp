@@ -144,8 +144,6 @@ protected:
         return states;
     }
 
-    static bool NothingDrawn() { return Random::Rnd() == kUntouched; }
-
     Form8* screen = nullptr;
 };
 

@@ -157,8 +157,6 @@ protected:
         return colours;
     }
 
-    static bool NothingDrawn() { return Random::Rnd() == kUntouched; }
-
     WordScreen* screen = nullptr;
     const WordForm* form = nullptr;
 };

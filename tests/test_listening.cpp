@@ -28,8 +28,6 @@ protected:
         speech.clear();
         return screen;
     }
-
-    static bool NothingDrawn() { return Random::Rnd() == kUntouched; }
 };
 
 struct QuestionCase {

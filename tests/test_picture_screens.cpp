@@ -130,8 +130,6 @@ protected:
         return true;
     }
 
-    static bool NothingDrawn() { return Random::Rnd() == kUntouched; }
-
     PictureScreen* screen = nullptr;
     const PictureForm* form = nullptr;
 };

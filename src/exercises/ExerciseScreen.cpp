@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <limits>
 
 #include "exercises/GoBack.h"
 #include "shell/Modulo1.h"
@@ -16,11 +15,6 @@
 namespace {
 
 bool isListening(int number) { return number == 1 || number == 4; }
-
-// A counter stops at the largest 16-bit value instead of turning negative.
-Modulo1::Integer Raised(Modulo1::Integer counter) {
-    return counter < std::numeric_limits<Modulo1::Integer>::max() ? counter + 1 : counter;
-}
 
 // The trailing blanks widen the menu titles.
 struct MenuCaptions {
@@ -101,25 +95,25 @@ void ExerciseScreen::OnActivate() {
 
 void ExerciseScreen::RegistraEsatto() {
     score->ShowSmile();
-    Modulo1::Esatti = Raised(Modulo1::Esatti);
+    Modulo1::Esatti = Modulo1::Raised(Modulo1::Esatti);
     score->EtichettaEsatti->setText(Modulo1::CounterText(Modulo1::Esatti));
 }
 
 void ExerciseScreen::RegistraErrore() {
     score->ShowSad();
-    Modulo1::Errati = Raised(Modulo1::Errati);
+    Modulo1::Errati = Modulo1::Raised(Modulo1::Errati);
     score->EtichettaErrati->setText(Modulo1::CounterText(Modulo1::Errati));
     Bocca->SpeakText(QStringLiteral("No! repeat!"));
 }
 
 void ExerciseScreen::ContaEsatto() {
-    Modulo1::Esatti = Raised(Modulo1::Esatti);
+    Modulo1::Esatti = Modulo1::Raised(Modulo1::Esatti);
     score->EtichettaEsatti->setText(Modulo1::CounterText(Modulo1::Esatti));
     score->ShowSmile();
 }
 
 void ExerciseScreen::ContaErrore() {
-    Modulo1::Errati = Raised(Modulo1::Errati);
+    Modulo1::Errati = Modulo1::Raised(Modulo1::Errati);
     score->EtichettaErrati->setText(Modulo1::CounterText(Modulo1::Errati));
     score->ShowSad();
     Bocca->SpeakText(QStringLiteral("No! repeat!"));

@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QTimer>
 #include <cmath>
-#include <limits>
 
 #include "exercises/GoBack.h"
 #include "shell/Modulo1.h"
@@ -75,11 +74,6 @@ Twips CardPlace(int index, const int (&tops)[2]) {
 // Whole twips, a half going to the even neighbour. Wider than 16 bits, so a
 // very large display still gets its slots.
 std::int32_t Whole(double twips) { return static_cast<std::int32_t>(std::nearbyint(twips)); }
-
-// The count stops at the largest 16-bit value instead of turning negative.
-std::int16_t Raised(std::int16_t count) {
-    return count < std::numeric_limits<std::int16_t>::max() ? count + 1 : count;
-}
 
 // A cover's mark during a deal: empty for a card not dealt yet, else its slot.
 QString Tag(const Label* cover) { return cover->property("Tag").toString(); }
@@ -208,7 +202,7 @@ void FormMemory::Timer1_Timer() {
         Label2[Carta1]->show();
         Label2[Carta2]->show();
     }
-    Volte = Raised(Volte);
+    Volte = Modulo1::Raised(Volte);
     MostraVolte();
     Timer1->stop();
     PuoGirare = true;

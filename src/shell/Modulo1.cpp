@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <limits>
 
 #include "shell/AppSettings.h"
 #include "shell/Random.h"
@@ -134,6 +135,10 @@ QString WordCaption(int colour, int object) {
 }
 
 QString CounterText(int value) { return QString::fromLatin1(SettingsFile::FormatInteger(value)); }
+
+Integer Raised(Integer counter) {
+    return counter < std::numeric_limits<Integer>::max() ? counter + 1 : counter;
+}
 
 void Reset() {
     Colori = {};

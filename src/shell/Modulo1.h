@@ -47,6 +47,9 @@ QString PictureFile(int object, int colour);
 QString WordCaption(int colour, int object);
 // A counter as a label shows it: a sign position, then the digits.
 QString CounterText(int value);
+// A counter one higher; it stops at the largest 16-bit value instead of
+// turning negative.
+Integer Raised(Integer counter);
 
 // Back to the state at program start, for tests.
 void Reset();

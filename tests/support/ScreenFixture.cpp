@@ -48,3 +48,5 @@ void ScreenFixture::returnFromVoiceScreen(QAction* voiceMenu, const std::vector<
     click(voiceScreen->BottoneEsci);
     settle();
 }
+
+bool NothingDrawn() { return Random::Rnd() == kUntouched; }

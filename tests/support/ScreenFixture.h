@@ -17,6 +17,8 @@ class QWidget;
 // A number no question draws by chance: fed after a question's numbers, it
 // shows whether a step drew one more.
 inline constexpr double kUntouched = 0.123456789;
+// True when the next number drawn is kUntouched: nothing drew since it was fed.
+bool NothingDrawn();
 
 // A started program without the splash: the vocabulary loaded, voice 1 and
 // speed 135, the settings folder the test's own, speech recorded, message
