@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The mouth that hands the texts over.
+constexpr speech::Speaker kMouth = 1;
 const QString kBox = QStringLiteral("this is a box.");
 const QString kLong = QStringLiteral(
     "the red ball is next to the green box, and the yellow car is far away from the blue "
@@ -27,7 +29,7 @@ struct Rig {
         auto memory = std::make_unique<MemoryAudioOutput>(options);
         output = memory.get();
         engine = std::make_unique<EspeakEngine>(std::move(memory));
-        engine->speak({kBox, 1, 135});
+        engine->speak(kMouth, {kBox, 1, 135});
         engine->waitUntilIdle(5000);
         output->clear();
     }
@@ -58,7 +60,7 @@ void SpeakToFirstSamples(benchmark::State& state, bool switching) {
         if (switching) voice = voice % voices + 1;
         rig.output->clear();
         const auto start = Clock::now();
-        rig.engine->speak({kBox, voice, 135});
+        rig.engine->speak(kMouth, {kBox, voice, 135});
         rig.output->waitForSamples(1, 5s);
         record(state, rig.output->writes().front().at - start, worst);
         rig.engine->waitUntilIdle(5000);
@@ -79,11 +81,11 @@ void StopToLastSample(benchmark::State& state) {
     double worst = 0, worstFlush = 0;
     for (auto _ : state) {
         rig.output->clear();
-        rig.engine->speak({kLong, 1, 135});
+        rig.engine->speak(kMouth, {kLong, 1, 135});
         rig.output->waitForSamples(1, 5s);
         std::this_thread::sleep_for(70ms);
         const auto stopped = Clock::now();
-        rig.engine->stop();
+        rig.engine->stop(kMouth);
         rig.engine->waitUntilIdle(5000);
         auto last = stopped;
         for (const auto& write : rig.output->writes()) last = std::max(last, write.at);
@@ -99,14 +101,14 @@ BENCHMARK(StopToLastSample)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 // What SpeakText costs the calling thread while the worker is speaking.
 void SpeakCall(benchmark::State& state) {
     Rig rig(kRealTime);
-    rig.engine->speak({kLong, 1, 135});
+    rig.engine->speak(kMouth, {kLong, 1, 135});
     double worst = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        rig.engine->speak({kBox, 2, 135});
+        rig.engine->speak(kMouth, {kBox, 2, 135});
         record(state, Clock::now() - start, worst);
     }
-    rig.engine->stop();
+    rig.engine->stop(kMouth);
 }
 BENCHMARK(SpeakCall)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
@@ -115,10 +117,10 @@ void StopCall(benchmark::State& state) {
     Rig rig(kRealTime);
     double worst = 0;
     for (auto _ : state) {
-        rig.engine->speak({kLong, 1, 135});
+        rig.engine->speak(kMouth, {kLong, 1, 135});
         rig.output->waitForSamples(rig.output->totalSamples() + 1, 5s);
         const auto start = Clock::now();
-        rig.engine->stop();
+        rig.engine->stop(kMouth);
         record(state, Clock::now() - start, worst);
     }
 }

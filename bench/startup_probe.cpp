@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cstring>
 
+#include "ScreenFactory.h"
 #include "shell/Modulo1.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/ScreenBase.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     }
     speech::EspeakEngine engine;
     speech::setEngine(&engine);
+    Navigator::SetScreenMaker(&CreateScreen);
     Modulo1::Main();
     ScreenBase* splash = Navigator::Loaded(ScreenId::FormAvvio);
     const bool shown = splash && waitUntilExposed(splash);

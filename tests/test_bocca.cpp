@@ -151,7 +151,7 @@ TEST(BoccaWithoutEngine, OffersTheEnglishVoicesAndStaysSilent) {
     mouth.SetCurrentVoice(mouth.VoiceCount());
     mouth.SpeakText(QStringLiteral("nobody hears this"));
     mouth.StopSpeech();
-    EXPECT_TRUE(speech::engine().idle());
+    EXPECT_TRUE(speech::engine().idle(mouth.speaker()));
 }
 
 TEST_F(BoccaTest, AClickOnTheMouthRaisesClickWithThePlace) {
@@ -207,6 +207,25 @@ TEST_F(BoccaTest, TheMouthOpensWhileTheEngineSpeaksAndClosesStillWhenSilent) {
     EXPECT_TRUE(waitFor([&] { return openPixels(render(mouth)) > openPixels(closed) + 1000; }));
 
     engine.setLevel(0);
+    engine.playAll();
     EXPECT_TRUE(waitFor([&] { return render(mouth) == closed; }));
     EXPECT_TRUE(waitFor([&] { return !animation->isActive(); }));
+}
+
+TEST_F(BoccaTest, OnlyTheMouthWhoseTextIsBeingSaidMoves) {
+    Bocca first, second;
+    for (Bocca* mouth : {&first, &second}) {
+        mouth->resize(200, 120);
+        mouth->show();
+    }
+    const QImage closed = render(first);
+    engine.setLevel(0.8f);
+    first.SpeakText(QStringLiteral("Voice"));
+    second.SpeakText(QStringLiteral("click here"));
+    EXPECT_TRUE(waitFor([&] { return openPixels(render(first)) > openPixels(closed) + 1000; }));
+    EXPECT_EQ(render(second), closed);
+
+    engine.finishText();
+    EXPECT_TRUE(waitFor([&] { return openPixels(render(second)) > openPixels(closed) + 1000; }));
+    EXPECT_TRUE(waitFor([&] { return render(first) == closed; }));
 }

@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The mouth that hands the texts over.
+constexpr speech::Speaker kMouth = 1;
 const QString kBox = QStringLiteral("this is a box.");
 const QString kShort = QStringLiteral("one.");
 const QString kLong = QStringLiteral(
@@ -37,7 +39,7 @@ struct Rig {
         engine = std::make_unique<EspeakEngine>(std::move(memory));
     }
     void say(const QString& text, int voice = 1, int speed = 135) {
-        engine->speak({text, voice, speed});
+        engine->speak(kMouth, {text, voice, speed});
     }
     Samples sayAlone(const QString& text, int voice = 1, int speed = 135) {
         output->clear();
@@ -120,7 +122,7 @@ TEST(EspeakEngine, AStopCutsThePlayingTextShortDropsTheQueueAndTheNextStartsAtOn
     rig.say(kShort);
     ASSERT_TRUE(rig.output->waitForSamples(1, 2s));
     std::this_thread::sleep_for(150ms);
-    rig.engine->stop();
+    rig.engine->stop(kMouth);
     const auto stopped = Clock::now();
     rig.say(kBox);
     ASSERT_TRUE(rig.engine->waitUntilIdle(10000));
@@ -140,22 +142,22 @@ TEST(EspeakEngine, AStopCutsThePlayingTextShortDropsTheQueueAndTheNextStartsAtOn
 
 TEST(EspeakEngine, TheLevelFollowsWhatIsPlayingAndDropsAtAStop) {
     Rig rig(kRealTime);
-    EXPECT_EQ(rig.engine->level(), 0);
+    EXPECT_EQ(rig.engine->level(kMouth), 0);
     rig.say(kBox);
     float loudest = 0;
     const auto until = Clock::now() + 3s;
-    while (!rig.engine->idle() && Clock::now() < until) {
-        loudest = std::max(loudest, rig.engine->level());
+    while (!rig.engine->idle(kMouth) && Clock::now() < until) {
+        loudest = std::max(loudest, rig.engine->level(kMouth));
         std::this_thread::sleep_for(10ms);
     }
-    EXPECT_TRUE(rig.engine->idle());
+    EXPECT_TRUE(rig.engine->idle(kMouth));
     EXPECT_GT(loudest, 0.5f);
-    EXPECT_EQ(rig.engine->level(), 0);
+    EXPECT_EQ(rig.engine->level(kMouth), 0);
 
     rig.say(kLong);
     ASSERT_TRUE(rig.output->waitForSamples(rig.output->totalSamples() + 1, 2s));
-    rig.engine->stop();
-    EXPECT_EQ(rig.engine->level(), 0);
+    rig.engine->stop(kMouth);
+    EXPECT_EQ(rig.engine->level(kMouth), 0);
 }
 
 TEST(EspeakEngine, LoadsAVoiceOnlyWhenTheTextsVoiceDiffers) {
@@ -248,7 +250,7 @@ TEST(EspeakEngine, TheCallingThreadNeverWaits) {
     EXPECT_LT(timed([&] { rig = std::make_unique<Rig>(kRealTime); }), 20ms);
     EXPECT_LT(timed([&] { rig->say(kLong); }), 2ms);
     ASSERT_TRUE(rig->output->waitForSamples(1, 2s));
-    EXPECT_LT(timed([&] { rig->engine->stop(); }), 2ms);
+    EXPECT_LT(timed([&] { rig->engine->stop(kMouth); }), 2ms);
     rig->say(kLong);
     ASSERT_TRUE(rig->output->waitForSamples(rig->output->totalSamples() + 1, 2s));
     EXPECT_LT(timed([&] { rig.reset(); }), 200ms);
@@ -258,18 +260,18 @@ TEST(EspeakEngine, WithoutAnAudioDeviceItStaysSilentAndTriesAgainNextTime) {
     Rig rig(kNoDevice);
     EXPECT_LT(timed([&] { rig.say(kBox); }), 2ms);
     ASSERT_TRUE(rig.engine->waitUntilIdle(2000));
-    EXPECT_LT(timed([&] { rig.engine->stop(); }), 2ms);
+    EXPECT_LT(timed([&] { rig.engine->stop(kMouth); }), 2ms);
     rig.say(kBox);
     ASSERT_TRUE(rig.engine->waitUntilIdle(2000));
     EXPECT_EQ(rig.output->totalSamples(), 0u);
     EXPECT_EQ(rig.output->opens(), 2);
-    EXPECT_EQ(rig.engine->level(), 0);
+    EXPECT_EQ(rig.engine->level(kMouth), 0);
 }
 
 TEST(EspeakEngine, ASoundCardThatWillNotOpenLeavesTheProgramRunning) {
     auto engine = std::make_unique<EspeakEngine>(
         std::make_unique<speech::PcAudioOutput>("tarvolo-no-such-device"));
-    engine->speak({kBox, 1, 135});
+    engine->speak(kMouth, {kBox, 1, 135});
     EXPECT_TRUE(engine->waitUntilIdle(3000));
     EXPECT_LT(timed([&] { engine.reset(); }), 500ms);
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 
+#include "ScreenFactory.h"
 #include "exercises/ScorePanel.h"
 #include "exercises/WordScreen.h"
 #include "shell/Modulo1.h"
@@ -16,7 +17,6 @@
 #include "shell/controls/VbColor.h"
 #include "shell/screens/Desktop.h"
 #include "shell/screens/FormImposta.h"
-#include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "ScreenFactory.h"
 #include "shell/Modulo1.h"
 #include "shell/Random.h"
 #include "shell/controls/ARGradient.h"
@@ -18,7 +19,6 @@
 #include "shell/controls/Label.h"
 #include "shell/screens/Desktop.h"
 #include "shell/screens/FormAvvio.h"
-#include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "ScreenFactory.h"
 #include "shell/Modulo1.h"
 #include "shell/controls/ARGradient.h"
 #include "shell/controls/CommandButton.h"
@@ -16,7 +17,6 @@
 #include "shell/screens/Desktop.h"
 #include "shell/screens/FormImposta.h"
 #include "shell/screens/FormMenu.h"
-#include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"

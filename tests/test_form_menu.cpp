@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "ScreenFactory.h"
 #include "shell/AppSettings.h"
 #include "shell/Modulo1.h"
 #include "shell/controls/ARGradient.h"
@@ -13,7 +14,6 @@
 #include "shell/screens/Desktop.h"
 #include "shell/screens/FormImposta.h"
 #include "shell/screens/FormMenu.h"
-#include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"

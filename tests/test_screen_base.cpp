@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "ScreenFactory.h"
 #include "shell/Modulo1.h"
 #include "shell/controls/CommandButton.h"
 #include "shell/controls/ImageBox.h"
@@ -18,7 +19,6 @@
 #include "shell/screens/FormAvvio.h"
 #include "shell/screens/FormImposta.h"
 #include "shell/screens/FormMenu.h"
-#include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
 #include "support/ScreenFixture.h"
 

@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <map>
 
+#include "shell/SingleInstance.h"
 #include "shell/screens/ScreenBase.h"
-#include "shell/screens/ScreenFactory.h"
+#include "shell/speech/Bocca.h"
+#include "shell/speech/SpeechEngine.h"
 
 ScreenId ExerciseScreenId(int number) {
     return static_cast<ScreenId>(static_cast<int>(ScreenId::Form1) + number - 1);
@@ -17,6 +19,7 @@ std::map<ScreenId, QPointer<ScreenBase>> loaded;
 // The screen that FormImposta was opened above.
 QPointer<ScreenBase> beneath;
 bool ended = false;
+Navigator::ScreenMaker makeScreen = nullptr;
 
 ScreenBase* topmost() {
     if (ScreenBase* settings = Navigator::Loaded(ScreenId::FormImposta)) return settings;
@@ -26,15 +29,25 @@ ScreenBase* topmost() {
     return nullptr;
 }
 
+// The screen goes at once: its mouth's texts with it, its window from the
+// display; the object itself after the handler that closed it.
+void unload(ScreenBase* screen) {
+    if (screen->bocca()) screen->bocca()->Release();
+    screen->hide();
+    screen->deleteLater();
+}
+
 }  // namespace
 
 namespace Navigator {
+
+void SetScreenMaker(ScreenMaker maker) { makeScreen = maker; }
 
 ScreenBase* Show(ScreenId id) {
     ScreenBase* screen = Loaded(id);
     if (!screen) {
         if (id == ScreenId::FormImposta) beneath = topmost();
-        screen = CreateScreen(id);
+        screen = makeScreen(id);
         loaded[id] = screen;
         screen->Load();
     }
@@ -49,8 +62,7 @@ void Close(ScreenBase* screen) {
     if (!screen) return;
     const ScreenId id = screen->id();
     loaded.erase(id);
-    screen->hide();
-    screen->deleteLater();
+    unload(screen);
     if (id == ScreenId::FormImposta && beneath) {
         ScreenBase* below = beneath;
         beneath = nullptr;
@@ -75,14 +87,14 @@ std::vector<ScreenId> LoadedScreens() {
 }
 
 void EndProgram() {
+    speech::engine().leaveLastWords();
     for (auto& [id, screen] : loaded) {
-        if (!screen) continue;
-        screen->hide();
-        screen->deleteLater();
+        if (screen) unload(screen);
     }
     loaded.clear();
     beneath = nullptr;
     ended = true;
+    SingleInstance::Release();
     QCoreApplication::exit(0);
 }
 

@@ -19,17 +19,22 @@ constexpr float kStill = 0.01f;
 
 }  // namespace
 
-Bocca::Bocca(QWidget* parent) : QWidget(parent), animation_(new QTimer(this)) {
+Bocca::Bocca(QWidget* parent)
+    : QWidget(parent), speaker_(speech::NewSpeaker()), animation_(new QTimer(this)) {
     animation_->setInterval(kFrameMs);
     connect(animation_, &QTimer::timeout, this, &Bocca::animate);
 }
 
+Bocca::~Bocca() { Release(); }
+
 void Bocca::SpeakText(const QString& text) {
-    speech::engine().speak({text, voice_, speed_});
+    speech::engine().speak(speaker_, {text, voice_, speed_});
     if (isVisible()) animation_->start();
 }
 
-void Bocca::StopSpeech() { speech::engine().stop(); }
+void Bocca::StopSpeech() { speech::engine().stop(speaker_); }
+
+void Bocca::Release() { speech::engine().release(speaker_); }
 
 void Bocca::SetSpeechSpeed(std::int32_t speed) { speed_ = speed; }
 
@@ -74,7 +79,7 @@ void Bocca::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Bocca::showEvent(QShowEvent*) {
-    if (!speech::engine().idle()) animation_->start();
+    if (!speech::engine().idle(speaker_)) animation_->start();
 }
 
 void Bocca::hideEvent(QHideEvent*) {
@@ -84,12 +89,12 @@ void Bocca::hideEvent(QHideEvent*) {
 
 void Bocca::animate() {
     // The square root lets quieter sounds still open the mouth visibly.
-    const float target = std::sqrt(std::clamp(speech::engine().level(), 0.0f, 1.0f));
+    const float target = std::sqrt(std::clamp(speech::engine().level(speaker_), 0.0f, 1.0f));
     float next = opening_ + (target - opening_) * kFollow;
     if (std::abs(target - next) < kStill) next = target;
     if (next != opening_) {
         opening_ = next;
         update();
     }
-    if (opening_ == 0 && speech::engine().idle()) animation_->stop();
+    if (opening_ == 0 && speech::engine().idle(speaker_)) animation_->stop();
 }

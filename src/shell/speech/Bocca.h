@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "shell/speech/SpeechEngine.h"
+
 class QTimer;
 
 // Thrown when the mouth refuses a voice number.
@@ -14,11 +16,14 @@ public:
 
 // The talking mouth: every utterance of a screen goes through its own Bocca,
 // which hands it to the process's speech engine with this control's voice
-// and speed. Visible, it is a mouth that moves while the engine speaks.
+// and speed. Its texts are its own: its stop cuts and drops only them, and
+// they go when it goes. Visible, it is a mouth that moves while one of its
+// own texts is being said.
 class Bocca : public QWidget {
     Q_OBJECT
 public:
     explicit Bocca(QWidget* parent = nullptr);
+    ~Bocca() override;
 
     void SpeakText(const QString& text);
     void StopSpeech();
@@ -34,6 +39,10 @@ public:
     void SetVoiceFlag(std::int16_t& flag);
     std::int16_t VoiceFlag() const { return flag_; }
 
+    // Its screen is closed: what it still has to say is cut and dropped.
+    void Release();
+    speech::Speaker speaker() const { return speaker_; }
+
 signals:
     void Click(int x, int y);
 
@@ -47,6 +56,7 @@ protected:
 private:
     void animate();
 
+    const speech::Speaker speaker_;
     std::int32_t voice_ = 1;
     std::int32_t speed_ = 135;
     std::int16_t flag_ = 0;

@@ -42,7 +42,7 @@ EspeakEngine::~EspeakEngine() {
         std::lock_guard lock(mutex_);
         quit_ = true;
         queue_.clear();
-        ++generation_;
+        cutCurrentLocked();
     }
     wake_.notify_all();
     worker_.join();
@@ -50,33 +50,60 @@ EspeakEngine::~EspeakEngine() {
 
 const std::vector<VoiceInfo>& EspeakEngine::voices() const { return englishVoices(); }
 
-void EspeakEngine::speak(const Utterance& utterance) {
+void EspeakEngine::speak(Speaker speaker, const Utterance& utterance) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({utterance, generation_});
+        queue_.push_back({speaker, utterance, ++lastTicket_});
     }
     wake_.notify_all();
 }
 
-void EspeakEngine::stop() {
-    std::uint64_t generation = 0;
+void EspeakEngine::stop(Speaker speaker) {
     {
         std::lock_guard lock(mutex_);
-        queue_.clear();
-        generation = ++generation_;
+        std::erase_if(queue_, [&](const Queued& queued) { return queued.speaker == speaker; });
+        if (current_.speaker == speaker) cutCurrentLocked();
     }
-    timeline_.clear(generation);
     wake_.notify_all();
 }
 
-float EspeakEngine::level() const { return timeline_.levelAt(LevelTimeline::Clock::now()); }
+void EspeakEngine::leaveLastWords() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!queue_.empty()) {
+            Queued last = queue_.back();
+            last.speaker = kNoSpeaker;
+            queue_ = {last};
+            cutCurrentLocked();
+        } else {
+            current_.speaker = kNoSpeaker;
+        }
+    }
+    wake_.notify_all();
+}
 
-bool EspeakEngine::idle() const {
+void EspeakEngine::cutCurrentLocked() {
+    if (current_.ticket == 0) return;
+    cut_ = current_.ticket;
+    timeline_.clear(0);
+}
+
+float EspeakEngine::level(Speaker speaker) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (current_.ticket == 0 || current_.speaker != speaker) return 0;
+    }
+    return timeline_.levelAt(LevelTimeline::Clock::now());
+}
+
+bool EspeakEngine::idle(Speaker speaker) const {
     std::lock_guard lock(mutex_);
-    return idleLocked();
+    if (current_.ticket != 0 && current_.speaker == speaker) return false;
+    return std::none_of(queue_.begin(), queue_.end(),
+                        [&](const Queued& queued) { return queued.speaker == speaker; });
 }
 
-bool EspeakEngine::idleLocked() const { return queue_.empty() && !busy_; }
+bool EspeakEngine::idleLocked() const { return queue_.empty() && current_.ticket == 0; }
 
 bool EspeakEngine::waitUntilIdle(int ms) {
     std::unique_lock lock(mutex_);
@@ -89,29 +116,27 @@ void EspeakEngine::run() {
     while (true) {
         wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
         if (quit_) break;
-        const Queued next = queue_.front();
+        current_ = queue_.front();
         queue_.pop_front();
-        busy_ = true;
+        const std::uint64_t ticket = current_.ticket;
+        const Utterance utterance = current_.utterance;
         lock.unlock();
-        if (ready) say(next);
+        if (ready) say(ticket, utterance);
         lock.lock();
-        // The device still plays the end of it; a stop may cut that too.
-        wake_.wait_until(lock, timeline_.end(), [&] {
-            return quit_ || !queue_.empty() || generation_ != next.generation;
-        });
-        if (generation_ != next.generation && output_->isOpen()) {
+        // The text is said until the device has played its end, so the next
+        // one never sounds over it and a stop may still cut that end.
+        wake_.wait_until(lock, timeline_.end(), [&] { return quit_ || cut_ == ticket; });
+        if (cut_ == ticket && output_->isOpen()) {
             lock.unlock();
             output_->flush();
             lock.lock();
         }
-        if (queue_.empty()) {
-            busy_ = false;
-            settled_.notify_all();
-        }
+        current_ = {};
+        if (queue_.empty()) settled_.notify_all();
     }
     lock.unlock();
     if (output_->isOpen()) {
-        output_->drain();
+        output_->flush();
         output_->close();
     }
 }
@@ -124,14 +149,15 @@ bool EspeakEngine::startSynthesiser() {
     return true;
 }
 
-void EspeakEngine::say(const Queued& queued) {
-    if (queued.generation != generation_) return;
-    const QByteArray text = queued.utterance.text.toUtf8();
+void EspeakEngine::say(std::uint64_t ticket, const Utterance& utterance) {
+    const QByteArray text = utterance.text.toUtf8();
     if (text.trimmed().isEmpty()) return;
     if (!output_->isOpen() && !output_->open(sampleRate_)) return;
-    loadVoice(queued.utterance.voice);
-    espeak_SetParameter(espeakRATE, wordsPerMinute(queued.utterance.speed), 0);
-    playing_ = queued.generation;
+    loadVoice(utterance.voice);
+    espeak_SetParameter(espeakRATE, wordsPerMinute(utterance.speed), 0);
+    playing_ = ticket;
+    timeline_.clear(ticket);
+    if (cancelled()) return;
     output_->beginUtterance();
     espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
                  espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, this);

@@ -27,10 +27,11 @@ public:
     ~EspeakEngine() override;
 
     const std::vector<VoiceInfo>& voices() const override;
-    void speak(const Utterance& utterance) override;
-    void stop() override;
-    float level() const override;
-    bool idle() const override;
+    void speak(Speaker speaker, const Utterance& utterance) override;
+    void stop(Speaker speaker) override;
+    void leaveLastWords() override;
+    float level(Speaker speaker) const override;
+    bool idle(Speaker speaker) const override;
     bool waitUntilIdle(int ms) override;
 
     // How many times the synthesiser loaded a voice, the first voice at
@@ -39,18 +40,21 @@ public:
 
 private:
     struct Queued {
+        Speaker speaker = kNoSpeaker;
         Utterance utterance;
-        std::uint64_t generation;
+        std::uint64_t ticket = 0;
     };
 
     void run();
     bool startSynthesiser();
-    void say(const Queued& queued);
+    void say(std::uint64_t ticket, const Utterance& utterance);
     void loadVoice(int voice);
     // Where espeak-ng hands over its samples.
     struct Synthesis;
     bool play(const std::int16_t* samples, std::size_t count);
-    bool cancelled() const { return generation_ != playing_; }
+    bool cancelled() const { return cut_ == playing_; }
+    // Cuts the text being said; the caller holds the mutex.
+    void cutCurrentLocked();
     bool idleLocked() const;
 
     std::unique_ptr<AudioOutput> output_;
@@ -60,10 +64,13 @@ private:
     std::condition_variable wake_;
     std::condition_variable settled_;
     std::deque<Queued> queue_;
-    bool busy_ = false;
+    // The text the worker is saying, until its sound has played; ticket 0
+    // while it says nothing.
+    Queued current_;
     bool quit_ = false;
-    // Every stop starts a new generation; what was queued before is void.
-    std::atomic<std::uint64_t> generation_{0};
+    std::uint64_t lastTicket_ = 0;
+    // The ticket of the text a stop cut off.
+    std::atomic<std::uint64_t> cut_{0};
     std::atomic<int> voiceLoads_{0};
 
     // Worker only.

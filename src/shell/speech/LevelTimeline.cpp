@@ -4,10 +4,10 @@
 
 namespace speech {
 
-void LevelTimeline::append(std::uint64_t generation, Clock::duration length, float level) {
+void LevelTimeline::append(std::uint64_t ticket, Clock::duration length, float level) {
     const auto now = Clock::now();
     std::lock_guard lock(mutex_);
-    if (generation != generation_) return;
+    if (ticket != ticket_) return;
     while (!pieces_.empty() && pieces_.front().end < now) pieces_.pop_front();
     const auto start = std::max(now, end_);
     end_ = start + length;
@@ -27,10 +27,10 @@ LevelTimeline::Clock::time_point LevelTimeline::end() const {
     return end_;
 }
 
-void LevelTimeline::clear(std::uint64_t generation) {
+void LevelTimeline::clear(std::uint64_t ticket) {
     const auto now = Clock::now();
     std::lock_guard lock(mutex_);
-    generation_ = generation;
+    ticket_ = ticket;
     pieces_.clear();
     end_ = now;
 }

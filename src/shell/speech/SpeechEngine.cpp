@@ -1,5 +1,7 @@
 #include "shell/speech/SpeechEngine.h"
 
+#include <atomic>
+
 #include "shell/speech/Voices.h"
 
 namespace speech {
@@ -10,17 +12,21 @@ namespace {
 class SilentEngine : public SpeechEngine {
 public:
     const std::vector<VoiceInfo>& voices() const override { return englishVoices(); }
-    void speak(const Utterance&) override {}
-    void stop() override {}
-    float level() const override { return 0; }
-    bool idle() const override { return true; }
+    void speak(Speaker, const Utterance&) override {}
+    void stop(Speaker) override {}
+    void leaveLastWords() override {}
+    float level(Speaker) const override { return 0; }
+    bool idle(Speaker) const override { return true; }
     bool waitUntilIdle(int) override { return true; }
 };
 
 SilentEngine silent;
 SpeechEngine* installed = nullptr;
+std::atomic<Speaker> lastSpeaker{kNoSpeaker};
 
 }  // namespace
+
+Speaker NewSpeaker() { return ++lastSpeaker; }
 
 SpeechEngine& engine() { return installed ? *installed : silent; }
 

@@ -1,4 +1,4 @@
-#include "shell/screens/ScreenFactory.h"
+#include "ScreenFactory.h"
 
 #include "exercises/Form1.h"
 #include "exercises/Form10.h"
