@@ -140,6 +140,84 @@ TEST(EspeakEngine, AStopCutsThePlayingTextShortDropsTheQueueAndTheNextStartsAtOn
     EXPECT_LT(firstOfBox->at - stopped, 50ms);
 }
 
+// A second mouth on the same stream.
+constexpr speech::Speaker kOtherMouth = 2;
+
+TEST(EspeakEngine, TextsOfTwoMouthsAreSaidInTheOrderHandedOver) {
+    Rig lengths;
+    const std::size_t shortLength = lengths.sayAlone(kShort).size();
+    const std::size_t boxLength = lengths.sayAlone(kBox).size();
+    const std::size_t longLength = lengths.sayAlone(kLong).size();
+    Rig rig;
+    rig.engine->speak(kMouth, {kShort, 1, 135});
+    rig.engine->speak(kOtherMouth, {kBox, 1, 135});
+    rig.engine->speak(kMouth, {kLong, 1, 135});
+    ASSERT_TRUE(rig.engine->waitUntilIdle(10000));
+    const auto takes = rig.output->takes();
+    ASSERT_EQ(takes.size(), 3u);
+    EXPECT_NEAR(double(takes[0].size()), double(shortLength), shortLength * 0.05);
+    EXPECT_NEAR(double(takes[1].size()), double(boxLength), boxLength * 0.05);
+    EXPECT_NEAR(double(takes[2].size()), double(longLength), longLength * 0.05);
+}
+
+TEST(EspeakEngine, AStopOfOneMouthLeavesTheOtherMouthsTextAndQueue) {
+    Rig lengths;
+    const std::size_t boxLength = lengths.sayAlone(kBox).size();
+    const std::size_t shortLength = lengths.sayAlone(kShort).size();
+    Rig rig(kRealTime);
+    rig.engine->speak(kMouth, {kBox, 1, 135});
+    rig.engine->speak(kOtherMouth, {kBox, 1, 135});
+    rig.engine->speak(kMouth, {kShort, 1, 135});
+    ASSERT_TRUE(rig.output->waitForSamples(1, 2s));
+    std::this_thread::sleep_for(150ms);
+
+    rig.engine->stop(kOtherMouth);
+    EXPECT_TRUE(rig.engine->idle(kOtherMouth));
+    EXPECT_FALSE(rig.engine->idle(kMouth));
+    ASSERT_TRUE(rig.engine->waitUntilIdle(10000));
+
+    const auto takes = rig.output->takes();
+    ASSERT_EQ(takes.size(), 2u);
+    EXPECT_NEAR(double(takes[0].size()), double(boxLength), boxLength * 0.05);
+    EXPECT_NEAR(double(takes[1].size()), double(shortLength), shortLength * 0.05);
+    EXPECT_TRUE(rig.output->flushes().empty());
+}
+
+TEST(EspeakEngine, OnlyTheLastWordsAreLeftToFinishAndNoMouthCanStopThem) {
+    const std::size_t boxLength = Rig().sayAlone(kBox).size();
+    Rig rig(kRealTime);
+    rig.engine->speak(kMouth, {kLong, 1, 135});
+    rig.engine->speak(kOtherMouth, {kShort, 1, 135});
+    rig.engine->speak(kMouth, {kBox, 1, 135});
+    ASSERT_TRUE(rig.output->waitForSamples(1, 2s));
+
+    rig.engine->leaveLastWords();
+    rig.engine->stop(kMouth);
+    EXPECT_TRUE(rig.engine->idle(kMouth));
+    ASSERT_TRUE(rig.engine->waitUntilIdle(10000));
+
+    const auto takes = rig.output->takes();
+    ASSERT_EQ(takes.size(), 2u);
+    EXPECT_LT(takes[0].size(), takes[1].size());
+    EXPECT_NEAR(double(takes[1].size()), double(boxLength), boxLength * 0.05);
+    EXPECT_EQ(rig.output->flushes().size(), 1u);
+}
+
+TEST(EspeakEngine, TheLevelFollowsOnlyTheMouthBeingHeard) {
+    Rig rig(kRealTime);
+    rig.engine->speak(kMouth, {kBox, 1, 135});
+    rig.engine->speak(kOtherMouth, {kBox, 1, 135});
+    float first = 0, other = 0;
+    const auto until = Clock::now() + 3s;
+    while (rig.output->takes().size() < 2 && Clock::now() < until) {
+        first = std::max(first, rig.engine->level(kMouth));
+        other = std::max(other, rig.engine->level(kOtherMouth));
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GT(first, 0.5f);
+    EXPECT_EQ(other, 0);
+}
+
 TEST(EspeakEngine, TheLevelFollowsWhatIsPlayingAndDropsAtAStop) {
     Rig rig(kRealTime);
     EXPECT_EQ(rig.engine->level(kMouth), 0);

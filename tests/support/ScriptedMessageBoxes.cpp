@@ -3,6 +3,7 @@
 MessageAnswer ScriptedMessageBoxes::show(const QString& text, const QString& title,
                                          MessageIcon icon, MessageButtons buttons) {
     shown.push_back({text, title, icon, buttons});
+    if (onShow) onShow();
     if (!answers_.empty()) {
         const MessageAnswer next = answers_.front();
         answers_.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "shell/controls/MessageBoxes.h"
@@ -25,6 +26,9 @@ public:
                        MessageButtons buttons) override;
 
     std::vector<Shown> shown;
+    // Run while a box is up, before it is answered: the time the child
+    // takes to read it.
+    std::function<void()> onShow;
 
 private:
     std::deque<MessageAnswer> answers_;

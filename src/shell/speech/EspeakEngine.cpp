@@ -85,6 +85,8 @@ void EspeakEngine::leaveLastWords() {
 void EspeakEngine::cutCurrentLocked() {
     if (current_.ticket == 0) return;
     cut_ = current_.ticket;
+    // What is left of it is flushed; it is no mouth's any more.
+    current_.speaker = kNoSpeaker;
     timeline_.clear(0);
 }
 
