@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "shell/controls/MessageBoxes.h"
@@ -25,6 +26,8 @@ public:
                        MessageButtons buttons) override;
 
     std::vector<Shown> shown;
+    // Runs once, while the next box is up.
+    std::function<void()> whileShown;
 
 private:
     std::deque<MessageAnswer> answers_;
