@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -306,24 +311,126 @@ TEST_F(FormImpostaTest, ARefusedVoiceIsToldStaysChosenAndIsSaved) {
     EXPECT_EQ(savedSettings(), QByteArray(" 3 \r\n 135 \r\n"));
 }
 
-// ---- confirm --------------------------------------------------------------
+// ---- the ways out ----------------------------------------------------------
 
-TEST_F(FormImpostaTest, ConfirmWritesExactlyTheSettingsAndReturnsToTheScreenBeneath) {
-    QPointer<FormImposta> settings = openFromMenu();
-    ASSERT_FALSE(settings.isNull());
-    QTest::keyClick(settings->Combo1, Qt::Key_Down);
-    for (int i = 0; i < 3; ++i)
-        settings->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    ASSERT_EQ(settings->Label1->text(), speedLabel("150"));
+struct WayOutCase {
+    const char* name;
+    std::function<void(FormImposta*)> leave;
+};
 
-    click(settings->BottoneEsci);
+void PrintTo(const WayOutCase& c, std::ostream* out) { *out << c.name; }
+
+const WayOutCase kWaysOut[] = {
+    {"ConfirmButton",
+     [](FormImposta* s) {
+         QTest::mouseClick(s->BottoneEsci, Qt::LeftButton, Qt::NoModifier,
+                           s->BottoneEsci->rect().center());
+     }},
+    // As the window manager asks (Alt+F4, the frame's close button).
+    {"WindowManagerClose",
+     [](FormImposta* s) {
+         QCloseEvent close;
+         QCoreApplication::sendEvent(s->windowHandle(), &close);
+     }},
+    // As a logout asks every window.
+    {"CloseRequest", [](FormImposta* s) { s->close(); }},
+};
+
+class WayOutTest : public FormImpostaTest, public ::testing::WithParamInterface<WayOutCase> {
+protected:
+    // Voice 2 and speed 150 chosen on the screen opened from the menu, which
+    // stands moved so that its activation shows.
+    void chooseVoice2Speed150() {
+        settings = openFromMenu();
+        ASSERT_FALSE(settings.isNull());
+        menu = dynamic_cast<FormMenu*>(Navigator::Loaded(ScreenId::FormMenu));
+        QTest::keyClick(settings->Combo1, Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            settings->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        ASSERT_EQ(settings->Label1->text(), speedLabel("150"));
+        menu->move(40, 40);
+    }
+
+    // A folder, with a file of its own, where the settings file should be.
+    void putAFolderInPlaceOfTheSettingsFile() {
+        ASSERT_TRUE(QFile::remove(folders.settingsPath()));
+        ASSERT_TRUE(QDir().mkpath(folders.settingsPath()));
+        QFile inside(folders.settingsPath() + "/mine.txt");
+        ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+        inside.write("mine");
+    }
+
+    void expectTheMenuActiveAgain() {
+        EXPECT_TRUE(settings.isNull());
+        EXPECT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormMenu});
+        EXPECT_EQ(menu->pos(), QPoint(0, 0)) << "the menu ran its activation again";
+        EXPECT_EQ(menu->geometry(), Desktop::Geometry());
+        EXPECT_EQ(QApplication::activeWindow(), menu);
+    }
+
+    QPointer<FormImposta> settings;
+    FormMenu* menu = nullptr;
+};
+
+TEST_P(WayOutTest, WritesExactlyTheSettingsAndReturnsToTheScreenBeneath) {
+    chooseVoice2Speed150();
+
+    GetParam().leave(settings);
     settle();
 
     EXPECT_EQ(savedSettings(), QByteArray::fromHex("2032200D0A20313530200D0A"));
-    EXPECT_TRUE(settings.isNull());
-    EXPECT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormMenu});
-    EXPECT_EQ(Navigator::Loaded(ScreenId::FormMenu)->geometry(), Desktop::Geometry());
+    EXPECT_TRUE(boxes.shown.empty());
+    expectTheMenuActiveAgain();
 }
+
+TEST_P(WayOutTest, AFailedSaveIsToldThenTheScreenClosesAndTheValuesStay) {
+    chooseVoice2Speed150();
+    putAFolderInPlaceOfTheSettingsFile();
+    bool shownAboveTheSettings = false;
+    boxes.whileShown = [&] { shownAboveTheSettings = Navigator::Loaded(ScreenId::FormImposta); };
+
+    GetParam().leave(settings);
+    settle();
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "non posso salvare le impostazioni");
+    EXPECT_EQ(boxes.shown[0].title, "Tarvolo");
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(shownAboveTheSettings);
+    EXPECT_TRUE(QFileInfo(folders.settingsPath()).isDir());
+    EXPECT_EQ(QDir(folders.settingsPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"mine.txt"});
+    EXPECT_EQ(folders.readFile(folders.settingsPath() + "/mine.txt"), "mine");
+    EXPECT_EQ(QDir(folders.settingsFolder())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"brivolenti.ini"})
+        << "nothing written aside is left";
+    expectTheMenuActiveAgain();
+
+    EXPECT_EQ(Modulo1::NumeroVoce, 2);
+    EXPECT_EQ(Modulo1::Velocita, 150);
+    click(menu->button("Voice"));
+    const auto* again = dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Combo1->currentIndex(), 1);
+    EXPECT_EQ(again->Label1->text(), speedLabel("150"));
+}
+
+TEST_P(WayOutTest, ACloseRequestWhileTheFailureIsToldRunsNothingTwice) {
+    chooseVoice2Speed150();
+    putAFolderInPlaceOfTheSettingsFile();
+    boxes.whileShown = [&] { settings->close(); };
+
+    GetParam().leave(settings);
+    settle();
+
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    expectTheMenuActiveAgain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, WayOutTest, ::testing::ValuesIn(kWaysOut),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- settings outside the screen's ranges ---------------------------------
 

@@ -9,12 +9,14 @@
 #include "ScreenFactory.h"
 #include "shell/AppSettings.h"
 #include "shell/Modulo1.h"
+#include "shell/SingleInstance.h"
 #include "shell/controls/ARGradient.h"
 #include "shell/controls/CommandButton.h"
 #include "shell/screens/Desktop.h"
 #include "shell/screens/FormImposta.h"
 #include "shell/screens/FormMenu.h"
 #include "shell/speech/Bocca.h"
+#include "support/LockingChild.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"
 
@@ -219,6 +221,18 @@ TEST_F(FormMenuTest, ExitAnsweredYesSaysByeAndEndsTheProgramAtOnce) {
     EXPECT_FALSE(menu->isVisible());  // gone from the display at once
     settle();
     EXPECT_TRUE(menu.isNull());
+}
+
+TEST_F(FormMenuTest, ExitAnsweredYesGivesTheLockBackAsTheScreensGo) {
+    ASSERT_FALSE(SingleInstance::AnotherCopyRunning());
+    FormMenu* menu = openMenu();
+    ASSERT_FALSE(LockingChild(folders.lockPath()).holds());
+    boxes.answer(MessageAnswer::Yes);
+
+    click(menu->button("Exit"));
+
+    ASSERT_TRUE(Navigator::LoadedScreens().empty());
+    EXPECT_TRUE(LockingChild(folders.lockPath()).holds());
 }
 
 // ---- the design -----------------------------------------------------------

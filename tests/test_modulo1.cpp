@@ -4,14 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <map>
 
 #include "shell/Modulo1.h"
 #include "shell/Random.h"
+#include "shell/SingleInstance.h"
 #include "shell/screens/Navigator.h"
+#include "support/LockingChild.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/UserFolders.h"
 
@@ -83,9 +83,8 @@ TEST_F(MainTest, ExistingReadmeIsNeverRewritten) {
 }
 
 TEST_F(MainTest, SecondCopyShowsOnlyTheMessageAndTouchesNothing) {
-    QLockFile running(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                      "/tarvolo.lock");
-    ASSERT_TRUE(running.tryLock(0));
+    const LockingChild running(folders.lockPath());
+    ASSERT_TRUE(running.holds());
 
     Main();
 
@@ -101,19 +100,59 @@ TEST_F(MainTest, SecondCopyShowsOnlyTheMessageAndTouchesNothing) {
     EXPECT_TRUE(Navigator::LoadedScreens().empty());
 }
 
-TEST_F(MainTest, StaleLockOfACrashedCopyDoesNotBlockTheStart) {
-    QFile stale(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                "/tarvolo.lock");
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    // A process number that runs nowhere, on this machine.
-    stale.write("999999\ntarvolo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
+TEST_F(MainTest, ACopyKilledOutrightLeavesNothingThatBlocks) {
+    LockingChild crashed(folders.lockPath());
+    ASSERT_TRUE(crashed.holds());
+    crashed.kill();
+    ASSERT_TRUE(QFile::exists(folders.lockPath()));
 
     Main();
 
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormAvvio});
 }
+
+TEST_F(MainTest, TheLockIsHeldForTheRunAndGivenBackAtOnceOnRelease) {
+    Main();
+    ASSERT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormAvvio});
+    EXPECT_FALSE(LockingChild(folders.lockPath()).holds());
+
+    SingleInstance::Release();
+
+    EXPECT_TRUE(LockingChild(folders.lockPath()).holds());
+}
+
+struct LeftoverCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+void PrintTo(const LeftoverCase& leftover, std::ostream* out) { *out << leftover.name; }
+
+class LeftoverLockFileTest : public MainTest, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverLockFileTest, NeverBlocksTheStart) {
+    QFile leftover(folders.lockPath());
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write(GetParam().bytes);
+    leftover.close();
+
+    Main();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormAvvio});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, LeftoverLockFileTest,
+    ::testing::Values(
+        LeftoverCase{"Empty", ""}, LeftoverCase{"Garbage", QByteArray("\xFF\x00\xFE\x01\x80", 5)},
+        // A process number that runs nowhere, on this machine.
+        LeftoverCase{"CrashedCopyHere",
+                     "999999\ntarvolo\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+        // A process number that this machine cannot check.
+        LeftoverCase{"CopyOnAnotherMachine", "4242\ntarvolo\nanother-machine.example\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainTest, SettingsFolderThatCannotBeMadeStillStartsWithDefaults) {
     // A file where the folder should be: no user, root included, can make it.

@@ -148,7 +148,7 @@ std::vector<HandoverCase> Handovers() {
              ExerciseScreen* screen = t.openExercise(1);
              t.hearAll();
              t.boxes.answer(MessageAnswer::Yes);
-             t.boxes.onShow = [&] { t.speech.playAll(); };
+             t.boxes.whileShown = [&] { t.speech.playAll(); };
              T::choose(screen->mnuEsci);
          },
          {Whole("go back?", kForm1)}},
@@ -174,7 +174,7 @@ std::vector<HandoverCase> Handovers() {
          [](T& t) {
              FormMenu* menu = t.open<FormMenu>(kMenu);
              t.boxes.answer(MessageAnswer::Yes);
-             t.boxes.onShow = [&] { t.speech.playAll(); };
+             t.boxes.whileShown = [&] { t.speech.playAll(); };
              T::click(menu->button("Exit"));
          },
          {Whole("Exit?", kMenu), Whole("bye!", std::nullopt)}},

@@ -26,9 +26,8 @@ public:
                        MessageButtons buttons) override;
 
     std::vector<Shown> shown;
-    // Run while a box is up, before it is answered: the time the child
-    // takes to read it.
-    std::function<void()> onShow;
+    // Runs once, while the next box is up.
+    std::function<void()> whileShown;
 
 private:
     std::deque<MessageAnswer> answers_;

@@ -28,6 +28,8 @@ QString UserFolders::readmePath() const { return settingsFolder() + "/leggimi.tx
 
 QString UserFolders::settingsPath() const { return settingsFolder() + "/brivolenti.ini"; }
 
+QString UserFolders::lockPath() const { return runtime_.path() + "/tarvolo.lock"; }
+
 void UserFolders::writeSettings(const QByteArray& bytes) const {
     QDir().mkpath(settingsFolder());
     QFile file(settingsPath());

@@ -14,6 +14,8 @@ public:
     QString settingsFolder() const;
     QString readmePath() const;
     QString settingsPath() const;
+    // Where a running copy holds its lock.
+    QString lockPath() const;
     void writeSettings(const QByteArray& bytes) const;
     QByteArray readFile(const QString& path) const;
 

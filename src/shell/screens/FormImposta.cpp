@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include "shell/AppSettings.h"
 #include "shell/Modulo1.h"
 #include "shell/controls/Artwork.h"
 #include "shell/controls/CommandButton.h"
@@ -108,7 +109,16 @@ void FormImposta::Anteprima() {
     Bocca->SpeakText(QStringLiteral("welcome "));
 }
 
+void FormImposta::OnCloseRequest() { Conferma(); }
+
 void FormImposta::Conferma() {
-    Modulo1::SalvaImpostazioni();
+    if (confirmed_) return;
+    confirmed_ = true;
+    // The values chosen stay in use for this run either way.
+    if (!Modulo1::SalvaImpostazioni()) {
+        messageBoxes().show(QStringLiteral("non posso salvare le impostazioni"),
+                            QString::fromLatin1(AppSettings::kProductTitle), MessageIcon::Critical,
+                            MessageButtons::Ok);
+    }
     Navigator::Close(this);
 }

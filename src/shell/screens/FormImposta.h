@@ -8,7 +8,7 @@ class QComboBox;
 class QScrollBar;
 
 // The voice settings screen: choose a voice and a speed, hear a preview, and
-// save both with the confirm button, which returns to the screen beneath.
+// save both on leaving, which returns to the screen beneath.
 class FormImposta : public ScreenBase {
     Q_OBJECT
 public:
@@ -25,10 +25,16 @@ public:
 
 protected:
     void OnLoad() override;
+    // Leaving by any way saves, as the confirm button does.
+    void OnCloseRequest() override;
 
 private:
     void SceltaVoce();
     void CambioVelocita();
     void Anteprima();
     void Conferma();
+
+    // Set by the first confirm: a close asked while its failure box is up
+    // must not save or close a second time.
+    bool confirmed_ = false;
 };

@@ -81,8 +81,10 @@ void ScreenBase::layoutFrame() {
 
 void ScreenBase::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (Navigator::Loaded(id_) == this) Navigator::Close(this);
+    if (Navigator::Loaded(id_) == this) OnCloseRequest();
 }
+
+void ScreenBase::OnCloseRequest() { Navigator::Close(this); }
 
 void ScreenBase::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

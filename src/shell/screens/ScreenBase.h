@@ -58,9 +58,12 @@ protected:
     void RegisterMenuItem(QAction* item);
     void setBocca(Bocca* bocca) { bocca_ = bocca; }
 
+    // A close asked from outside (the window manager, a logout) while the
+    // screen is loaded; by default it unloads the screen as the program's own
+    // closing does.
+    virtual void OnCloseRequest();
+
     void resizeEvent(QResizeEvent* event) override;
-    // A close from outside (the window manager) unloads the screen as the
-    // program's own closing does.
     void closeEvent(QCloseEvent* event) override;
 
 private:
