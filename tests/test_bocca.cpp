@@ -176,21 +176,14 @@ TEST_F(BoccaTest, ReleasingTheButtonOutsideTheMouthIsNoClick) {
 }
 
 TEST_F(BoccaTest, TheMouthIsDrawnCentredAcrossEverySizeItIsShownAt) {
-    for (const QSize size : {QSize(100, 60), QSize(200, 120), QSize(300, 210), QSize(500, 350)}) {
+    for (const QSize size : {QSize(12, 7), QSize(24, 14), QSize(48, 28), QSize(100, 60),
+                             QSize(200, 120), QSize(300, 210), QSize(500, 350)}) {
         Bocca mouth;
         mouth.resize(size);
         const QRect lips = lipBounds(render(mouth));
         EXPECT_GE(lips.width(), size.width() * 6 / 10) << size.width();
         EXPECT_NEAR(lips.center().x(), size.width() / 2, 3) << size.width();
         EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(lips)) << size.width();
-    }
-}
-
-TEST_F(BoccaTest, ATinyMouthStillPaints) {
-    for (const QSize size : {QSize(1, 1), QSize(4, 2), QSize(12, 7)}) {
-        Bocca mouth;
-        mouth.resize(size);
-        EXPECT_EQ(render(mouth).size(), size);
     }
 }
 

@@ -55,6 +55,19 @@ std::vector<ScreenCase> Screens() {
                 {1, 5}}),
          "this is a box."},
         {4, "exercise 4. listen.", true, Draws({{4, 12}, {3, 5}}), "this is an  orange book."},
+        {5, "exercise 5. click on the objet.", false,
+         Draws({{1, 2}, {3, 12}, {2, 5}, {1, 5}, {3, 5}, {1, 3}}), "this is a  white box."},
+        {6, "exercise 6. click on the objet.", false,
+         Draws({{1, 2}, {3, 12}, {2, 5}, {1, 5}, {3, 5}, {4, 5}, {5, 5}, {1, 5}}),
+         "this is a  white box."},
+        {7, "exercise 7. click on the objet.", false,
+         Draws({{1, 2}, {3, 12}, {2, 5}, {1, 5}, {3, 5}, {1, 3}}), "this is a  white box."},
+        {8, "exercise 8. combine the words to the sketches.", false,
+         Draws({{1, 2}, {1, 12}, {1, 5}, {2, 5}, {3, 5}, {1, 6}, {1, 6}}), nullptr},
+        {9, "exercise 9. click on the word.", false,
+         Draws({{3, 5}, {1, 12}, {2, 12}, {3, 12}, {4, 12}, {5, 12}, {1, 5}}), " red  book"},
+        {10, "exercise 10. click on the word.", false,
+         Draws({{1, 5}, {10, 12}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {1, 5}}), " pink  pencil"},
     };
 }
 
@@ -68,7 +81,8 @@ std::string CaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
 Events Activation(const ScreenCase& screen, int voice = 1, int speed = 135) {
     Events events{Stopped(), Said(QString::fromLatin1(screen.title), voice, speed)};
     if (screen.listening) events.push_back(Said(QStringLiteral("."), voice, speed));
-    events.push_back(Said(QString::fromLatin1(screen.sentence), voice, speed));
+    // Exercise 8 asks nothing aloud.
+    if (screen.sentence) events.push_back(Said(QString::fromLatin1(screen.sentence), voice, speed));
     return events;
 }
 
@@ -218,7 +232,7 @@ TEST_P(EveryExercise, ReturnFromVoiceScreenChangesNoEnabledState) {
     EXPECT_EQ(EnabledStates(screen), states);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercises1To4, EveryExercise, ::testing::ValuesIn(Screens()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Exercises1To10, EveryExercise, ::testing::ValuesIn(Screens()), CaseName);
 
 TEST_F(ExerciseFrameTest, ListeningScreensHaveNoScoreAndLeaveTheCountersAlone) {
     Modulo1::Esatti = 7;
@@ -319,7 +333,7 @@ const char* const kTitles[] = {
     "exercise 10. click on the word.",
 };
 
-// From each of exercises 1 to 4 to every other exercise of the menu.
+// From each exercise to every other exercise of the menu.
 struct Move {
     int from;
     int to;
@@ -327,7 +341,7 @@ struct Move {
 
 std::vector<Move> EveryMove() {
     std::vector<Move> moves;
-    for (int from = 1; from <= 4; ++from) {
+    for (int from = 1; from <= 10; ++from) {
         for (int to = 1; to <= 10; ++to) {
             if (to != from) moves.push_back({from, to});
         }
@@ -361,7 +375,7 @@ TEST_P(ExerciseMenu, ItemOpensItsExerciseAndClosesThisOne) {
     EXPECT_TRUE(screen.isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(FromExercises1To4, ExerciseMenu, ::testing::ValuesIn(EveryMove()),
+INSTANTIATE_TEST_SUITE_P(FromEveryExercise, ExerciseMenu, ::testing::ValuesIn(EveryMove()),
                          [](const ::testing::TestParamInfo<Move>& info) {
                              return "From" + std::to_string(info.param.from) + "To" +
                                     std::to_string(info.param.to);

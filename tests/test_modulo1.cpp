@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <map>
+#include <vector>
 
 #include "shell/Modulo1.h"
 #include "shell/Random.h"
@@ -336,11 +337,20 @@ TEST(Random, DrawsStayInTheirRanges) {
     EXPECT_EQ(Random::DrawFrom0(24), 23);
 }
 
-TEST(Random, SameSeedSameDraws) {
-    Random::Seed(42);
-    const double first = Random::Rnd();
-    Random::Seed(42);
-    EXPECT_EQ(Random::Rnd(), first);
+TEST_F(MainTest, EveryStartSeedsTheGeneratorAnewFromTheClock) {
+    std::vector<std::vector<double>> draws;
+    for (int start = 0; start < 2; ++start) {
+        // Where a start that seeded nothing, or always alike, would draw from.
+        Random::Seed(42);
+        Main();
+        ASSERT_EQ(Navigator::LoadedScreens(), std::vector<ScreenId>{ScreenId::FormAvvio});
+        std::vector<double> next;
+        for (int k = 0; k < 4; ++k) next.push_back(Random::Rnd());
+        draws.push_back(next);
+        Navigator::Reset();
+        Reset();
+    }
+    EXPECT_NE(draws[0], draws[1]);
 }
 
 }  // namespace
