@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "ScreenFactory.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/ScorePanel.h"
 #include "shell/controls/ARGradient.h"
@@ -19,7 +20,6 @@
 #include "shell/controls/Label.h"
 #include "shell/controls/VbColor.h"
 #include "shell/screens/Desktop.h"
-#include "shell/screens/ScreenFactory.h"
 #include "shell/speech/Bocca.h"
 #include "support/DesignPlaces.h"
 #include "support/QtPrinters.h"
