@@ -35,13 +35,13 @@ bool SkipsOneStep(PropertyError kind) { return kind != PropertyError::Other; }
 
 // Painting stays frozen for one pass only, however the pass ends.
 class PaintingFrozen {
-  public:
+public:
     explicit PaintingFrozen(ResizableScreen& screen) : screen_(screen) { screen_.freezePainting(); }
     ~PaintingFrozen() { screen_.releasePainting(); }
     PaintingFrozen(const PaintingFrozen&) = delete;
     PaintingFrozen& operator=(const PaintingFrozen&) = delete;
 
-  private:
+private:
     ResizableScreen& screen_;
 };
 
