@@ -18,6 +18,7 @@
 #include "shell/screens/FormMenu.h"
 #include "shell/speech/Bocca.h"
 #include "support/QtPrinters.h"
+#include "support/RealMouse.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -410,6 +411,27 @@ TEST_F(MemoryTest, ClicksOnFacesAreIgnored) {
     turn(0);
     turn(12);
     EXPECT_TRUE(form->Timer1->isActive());
+}
+
+TEST_F(MemoryTest, DoubleClickOnACoverTurnsThatOneCardAsAClickDoes) {
+    openGame(kInOrder);
+
+    RealMouse::DoubleClick(topmostAt(3));
+
+    EXPECT_FALSE(faceDown(3));
+    EXPECT_TRUE(form->PrimaGirata);
+    EXPECT_EQ(form->Carta1, 3);
+    EXPECT_FALSE(form->Timer1->isActive());
+    for (int card = 0; card < 24; ++card) {
+        EXPECT_EQ(faceDown(card), card != 3) << card;
+    }
+
+    RealMouse::DoubleClick(topmostAt(15));
+
+    EXPECT_FALSE(faceDown(15));
+    EXPECT_EQ(form->Carta2, 15);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("times =  0"));
 }
 
 TEST_F(MemoryTest, RealTimerTurnsAWrongPairBackAfterOneAndAHalfSeconds) {

@@ -37,11 +37,17 @@ void Label::paintEvent(QPaintEvent*) {
     painter.drawText(area, static_cast<int>(alignment()), text());
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Label::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    click_.Press();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    click_.SecondPress();
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit Click();
-    }
+    if (click_.Release(event, this)) emit Click();
 }
