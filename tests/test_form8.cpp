@@ -181,6 +181,8 @@ TEST_F(Form8Test, PicturesTargetsAndWordsStandOnTheirScaledDesignPlaces) {
         EXPECT_EQ(screen->Label1[k]->width(), screen->Label2[k]->width());
         EXPECT_GT(screen->Label1[k]->height(), screen->Label2[k]->height());
         EXPECT_TRUE(screen->ARGradient1->rect().contains(screen->Label2[k]->geometry()));
+        EXPECT_EQ(screen->Label1[k]->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        EXPECT_EQ(screen->Label2[k]->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 

@@ -456,6 +456,7 @@ TEST_F(FormImpostaTest, ControlsAsDesigned) {
     EXPECT_EQ(settings.Label1->font().family(), "Arial");
     EXPECT_DOUBLE_EQ(settings.Label1->font().pointSizeF(), 14.25);
     EXPECT_FALSE(settings.Label1->autoFillBackground());
+    EXPECT_EQ(settings.Label1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_FALSE(settings.Combo1->isEditable());
     EXPECT_EQ(settings.BottoneEsci->text(), "conferma");
     EXPECT_FALSE(settings.BottoneEsci->picture().isNull());

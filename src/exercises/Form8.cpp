@@ -45,7 +45,7 @@ template <class L>
 L* WordBox(ScreenBase& screen, QWidget* parent, const Twips& place, std::uint32_t back) {
     auto* label = screen.Place(new L(parent), place);
     label->SetBackColor(VbColor(back));
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(DesignFont("MS Sans Serif", 18, true));
     label->setCursor(Artwork::Cursor(Art::ArrowWhite));
     return label;
