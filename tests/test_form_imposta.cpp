@@ -164,7 +164,7 @@ TEST_P(SpeedStepTest, MovesBarAndLabelTogetherAndSaysNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SmallSteps, SpeedStepTest,
+    Steps, SpeedStepTest,
     ::testing::Values(
         StepCase{"ArrowRight",
                  [](QScrollBar* bar) {
@@ -178,6 +178,18 @@ INSTANTIATE_TEST_SUITE_P(
                                        partOf(bar, QStyle::SC_ScrollBarSubLine).center());
                  },
                  130, "130"},
+        StepCase{"TrackRightOfTheThumb",
+                 [](QScrollBar* bar) {
+                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                       partOf(bar, QStyle::SC_ScrollBarAddPage).center());
+                 },
+                 136, "136"},
+        StepCase{"TrackLeftOfTheThumb",
+                 [](QScrollBar* bar) {
+                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                       partOf(bar, QStyle::SC_ScrollBarSubPage).center());
+                 },
+                 134, "134"},
         StepCase{"StepRight",
                  [](QScrollBar* bar) { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
                  140, "140"},
