@@ -125,6 +125,8 @@ FormMemory::FormMemory() : ScreenBase(ScreenId::FormMemory, kDesignWidth, kDesig
     connect(Command1, &CommandButton::clicked, this, &FormMemory::Command1_Click);
 
     Timer1 = new QTimer(this);
+    // A coarse timer may fire early; a wrong pair stays up the whole wait.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kWait);
     connect(Timer1, &QTimer::timeout, this, &FormMemory::Timer1_Timer);
 
