@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 
 #include "exercises/ExerciseScreen.h"
 #include "exercises/PictureScreen.h"
+#include "exercises/ScorePanel.h"
 #include "shell/Modulo1.h"
 #include "shell/Random.h"
 #include "shell/controls/CommandButton.h"
@@ -313,6 +315,24 @@ TEST_P(ScoringScreen, ReturnFromVoiceScreenZeroesCountersButKeepsLabelsAndFace) 
     click(screen->Image1[0]);
     EXPECT_EQ(score.EtichettaEsatti->text(), QStringLiteral(" 1"));
     EXPECT_EQ(score.EtichettaErrati->text(), QStringLiteral(" 1"));
+}
+
+TEST_P(ScoringScreen, PanelLabelsTakeTheDesktopsWindowTextColour) {
+    const QPalette before = QGuiApplication::palette();
+    QPalette desktop = before;
+    const QColor windowText(0x20, 0x30, 0x90);
+    desktop.setColor(QPalette::Text, windowText);
+    QGuiApplication::setPalette(desktop);
+
+    const PictureScreen* screen = openPictures();
+    const ScorePanel& score = *screen->score;
+    for (const Label* label :
+         {score.LabelEst, score.EtichettaEsatti, score.LabelErt, score.EtichettaErrati}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), windowText);
+        EXPECT_FALSE(label->autoFillBackground());
+    }
+    QGuiApplication::setPalette(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureExercises, ScoringScreen,

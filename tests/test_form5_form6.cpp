@@ -9,6 +9,7 @@
 #include "shell/Modulo1.h"
 #include "shell/Random.h"
 #include "shell/controls/ARGradient.h"
+#include "shell/controls/Artwork.h"
 #include "shell/controls/CommandButton.h"
 #include "shell/controls/ImageBox.h"
 #include "shell/controls/Shape.h"
@@ -183,6 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DesignCase>& info) {
         return FormName(info.param.number) + info.param.name;
     });
+
+TEST_F(ColourPictures, DisabledControlsShowTheBackgroundsPointerEnabledOnesTheirOwn) {
+    openExercise(5, PlainQuestion(5, 1));
+    const auto own = [](const QWidget* control, Art art) {
+        return control->cursor().shape() == Qt::BitmapCursor &&
+               control->cursor().hotSpot() == ArtCatalog::HotSpot(art);
+    };
+    const Qt::CursorShape background = screen->ARGradient1->cursor().shape();
+    ASSERT_EQ(background, Qt::ArrowCursor);
+    for (const ImageBox* picture : screen->Image1) EXPECT_TRUE(own(picture, Art::ArrowWhite));
+    EXPECT_EQ(screen->Command1->cursor().shape(), background) << "disabled at design";
+
+    answerRightThenDrawNothing();
+
+    for (const ImageBox* picture : screen->Image1) {
+        EXPECT_EQ(picture->cursor().shape(), background);
+    }
+    EXPECT_TRUE(own(screen->Command1, Art::ArrowBlue));
+}
 
 TEST_F(ColourPictures, Form6MeasuresItsGridFromItsOwnDesignPlaces) {
     openExercise(6, PlainQuestion(6, 1));

@@ -181,6 +181,8 @@ TEST_F(Form8Test, PicturesTargetsAndWordsStandOnTheirScaledDesignPlaces) {
         EXPECT_EQ(screen->Label1[k]->width(), screen->Label2[k]->width());
         EXPECT_GT(screen->Label1[k]->height(), screen->Label2[k]->height());
         EXPECT_TRUE(screen->ARGradient1->rect().contains(screen->Label2[k]->geometry()));
+        EXPECT_EQ(screen->Label1[k]->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        EXPECT_EQ(screen->Label2[k]->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
@@ -517,6 +519,32 @@ TEST_F(Form8Test, ReleasedAnywhereButOnATargetNothingHappens) {
     EXPECT_TRUE(speech.events().empty());
     EXPECT_EQ(Modulo1::Errati, 0);
     EXPECT_EQ(captions(screen->Label1), (QStringList{kPencil, kBox, kBook}));
+}
+
+TEST_F(Form8Test, EachPressOfADoubleClickOnAWordDragsItAndNothingElseHappens) {
+    openExercise(RedThree(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DragLabel* word = screen->Label1[1];
+
+    // The sequence a double-click delivers; the drags live on until deferred deletes run.
+    const QPoint at = word->rect().center();
+    QTest::mousePress(word, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(word, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(word, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(word, Qt::LeftButton, Qt::NoModifier, at);
+
+    const QList<QDrag*> drags = word->findChildren<QDrag*>();
+    ASSERT_EQ(drags.size(), 2);
+    for (const QDrag* drag : drags) {
+        const auto* data = qobject_cast<const LabelMimeData*>(drag->mimeData());
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->label(), word);
+    }
+    EXPECT_TRUE(speech.events().empty());
+    EXPECT_EQ(Modulo1::Errati, 0);
+    EXPECT_EQ(Modulo1::Esatti, 0);
+    EXPECT_EQ(captions(screen->Label1), (QStringList{kPencil, kBox, kBook}));
+    EXPECT_TRUE(word->isEnabled());
 }
 
 TEST_F(Form8Test, NextButtonDuringTheFirstQuestionDrawsSilentlyAndCountsNothing) {

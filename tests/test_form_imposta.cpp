@@ -169,7 +169,7 @@ TEST_P(SpeedStepTest, MovesBarAndLabelTogetherAndSaysNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SmallSteps, SpeedStepTest,
+    Steps, SpeedStepTest,
     ::testing::Values(
         StepCase{"ArrowRight",
                  [](QScrollBar* bar) {
@@ -183,6 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
                                        partOf(bar, QStyle::SC_ScrollBarSubLine).center());
                  },
                  130, "130"},
+        StepCase{"TrackRightOfTheThumb",
+                 [](QScrollBar* bar) {
+                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                       partOf(bar, QStyle::SC_ScrollBarAddPage).center());
+                 },
+                 136, "136"},
+        StepCase{"TrackLeftOfTheThumb",
+                 [](QScrollBar* bar) {
+                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                       partOf(bar, QStyle::SC_ScrollBarSubPage).center());
+                 },
+                 134, "134"},
         StepCase{"StepRight",
                  [](QScrollBar* bar) { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
                  140, "140"},
@@ -563,6 +575,7 @@ TEST_F(FormImpostaTest, ControlsAsDesigned) {
     EXPECT_EQ(settings.Label1->font().family(), "Arial");
     EXPECT_DOUBLE_EQ(settings.Label1->font().pointSizeF(), 14.25);
     EXPECT_FALSE(settings.Label1->autoFillBackground());
+    EXPECT_EQ(settings.Label1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_FALSE(settings.Combo1->isEditable());
     EXPECT_EQ(settings.BottoneEsci->text(), "conferma");
     EXPECT_FALSE(settings.BottoneEsci->picture().isNull());

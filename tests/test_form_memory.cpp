@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "exercises/FormMemory.h"
 #include "shell/Modulo1.h"
@@ -18,6 +20,7 @@
 #include "shell/screens/FormMenu.h"
 #include "shell/speech/Bocca.h"
 #include "support/QtPrinters.h"
+#include "support/RealMouse.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -412,7 +415,48 @@ TEST_F(MemoryTest, ClicksOnFacesAreIgnored) {
     EXPECT_TRUE(form->Timer1->isActive());
 }
 
-TEST_F(MemoryTest, RealTimerTurnsAWrongPairBackAfterOneAndAHalfSeconds) {
+TEST_F(MemoryTest, DoubleClickOnACoverTurnsThatOneCardAsAClickDoes) {
+    openGame(kInOrder);
+
+    RealMouse::DoubleClick(topmostAt(3));
+
+    EXPECT_FALSE(faceDown(3));
+    EXPECT_TRUE(form->PrimaGirata);
+    EXPECT_EQ(form->Carta1, 3);
+    EXPECT_FALSE(form->Timer1->isActive());
+    for (int card = 0; card < 24; ++card) {
+        EXPECT_EQ(faceDown(card), card != 3) << card;
+    }
+
+    RealMouse::DoubleClick(topmostAt(15));
+
+    EXPECT_FALSE(faceDown(15));
+    EXPECT_EQ(form->Carta2, 15);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("times =  0"));
+}
+
+// Where in its second of the monotonic clock the wait starts: a timer allowed
+// to fire a little early would end it on the whole or half second just before
+// the 1500 ms are up.
+struct WaitCase {
+    const char* name;
+    int startMs;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
+// Sleeps until the monotonic clock, which Qt's timers use, is at this
+// millisecond of its second.
+void SleepUntilMillisecond(int ms) {
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    std::this_thread::sleep_for(milliseconds((ms - now.count() % 1000 + 1000) % 1000));
+}
+
+class RealTimer : public MemoryTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RealTimer, TurnsAWrongPairBackNotBeforeOneAndAHalfSeconds) {
     openGame(kInOrder);
     turn(7);
     QTest::qWait(1700);
@@ -420,13 +464,22 @@ TEST_F(MemoryTest, RealTimerTurnsAWrongPairBackAfterOneAndAHalfSeconds) {
     EXPECT_EQ(form->Label3->text(), QStringLiteral("times =  0"));
 
     QElapsedTimer waited;
+    qint64 tick = -1;
+    QObject::connect(form->Timer1, &QTimer::timeout, form, [&] { tick = waited.elapsed(); });
+    SleepUntilMillisecond(GetParam().startMs);
     waited.start();
     turn(8);
     EXPECT_TRUE(QTest::qWaitFor([&] { return faceDown(7) && faceDown(8); }, 4000));
-    EXPECT_GE(waited.elapsed(), 1400);
+    EXPECT_GE(tick, 1500);
+    EXPECT_LT(tick, 2000);
     EXPECT_EQ(form->Label3->text(), QStringLiteral("times =  1"));
     EXPECT_EQ(speech.events().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(StartingAnywhere, RealTimer,
+                         ::testing::Values(WaitCase{"EndingJustAfterAWholeSecond", 550},
+                                           WaitCase{"EndingJustAfterAHalfSecond", 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MemoryTest, CounterShowsEveryTurnPairOrNot) {
     openGame(kInOrder);

@@ -9,6 +9,7 @@
 #include "shell/controls/Artwork.h"
 #include "shell/controls/CommandButton.h"
 #include "shell/controls/Label.h"
+#include "shell/controls/MousePointer.h"
 #include "shell/controls/VbColor.h"
 #include "shell/speech/Bocca.h"
 
@@ -45,7 +46,7 @@ ExerciseScreen::ExerciseScreen(const ExerciseDesign& design)
     Command1 =
         Place(new CommandButton(QString(), VbColor(design.nextBack), ARGradient1), design.next);
     Command1->SetPicture(Artwork::Icon(Art::ArrowBlue));
-    Command1->setCursor(Artwork::Cursor(Art::ArrowBlue));
+    SetMousePointer(Command1, Artwork::Cursor(Art::ArrowBlue));
     Command1->setEnabled(design.nextEnabled);
     connect(Command1, &CommandButton::clicked, this, [this] { Command1_Click(); });
 

@@ -10,6 +10,7 @@
 #include "shell/controls/DropLabel.h"
 #include "shell/controls/Fonts.h"
 #include "shell/controls/ImageBox.h"
+#include "shell/controls/MousePointer.h"
 #include "shell/controls/VbColor.h"
 #include "shell/screens/Desktop.h"
 #include "shell/speech/Bocca.h"
@@ -45,9 +46,9 @@ template <class L>
 L* WordBox(ScreenBase& screen, QWidget* parent, const Twips& place, std::uint32_t back) {
     auto* label = screen.Place(new L(parent), place);
     label->SetBackColor(VbColor(back));
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(DesignFont("MS Sans Serif", 18, true));
-    label->setCursor(Artwork::Cursor(Art::ArrowWhite));
+    SetMousePointer(label, Artwork::Cursor(Art::ArrowWhite));
     return label;
 }
 
@@ -56,7 +57,7 @@ L* WordBox(ScreenBase& screen, QWidget* parent, const Twips& place, std::uint32_
 Form8::Form8() : ExerciseScreen(kDesign) {
     for (int k = 0; k < 3; ++k) {
         Image1[k] = Place(new ImageBox(ARGradient1), kPictures[k]);
-        Image1[k]->setCursor(Artwork::Cursor(Art::ArrowWhite));
+        SetMousePointer(Image1[k], Artwork::Cursor(Art::ArrowWhite));
     }
     for (int k = 0; k < 3; ++k) {
         Label2[k] = WordBox<DropLabel>(*this, ARGradient1, kTargets[k], kLightYellow);

@@ -1,6 +1,5 @@
 #include "exercises/FormMemory.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPalette>
 #include <QTimer>
@@ -98,12 +97,11 @@ FormMemory::FormMemory() : ScreenBase(ScreenId::FormMemory, kDesignWidth, kDesig
         Image1[i] = Place(new ImageBox(ARGradient1), CardPlace(i, kPictureTops));
         Image1[i]->LoadPicture(QStringLiteral(":/memory/") + QLatin1String(kPairTable[i].picture));
     }
-    const QPalette system = QGuiApplication::palette();
     for (int i = 0; i < kPairs; ++i) {
         Label1[i] = Place(new Label(QString::fromLatin1(kPairTable[i].caption), ARGradient1),
                           CardPlace(i, kWordTops));
-        Label1[i]->SetBackColor(system.color(QPalette::Base));
-        Label1[i]->SetForeColor(system.color(QPalette::Text));
+        Label1[i]->SetBackColor(SystemWindowColour());
+        Label1[i]->SetForeColor(SystemWindowTextColour());
         Label1[i]->SetSingleBorder();
         Label1[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Label1[i]->setFont(DesignFont("Arial", 15.75, true));
@@ -127,6 +125,8 @@ FormMemory::FormMemory() : ScreenBase(ScreenId::FormMemory, kDesignWidth, kDesig
     connect(Command1, &CommandButton::clicked, this, &FormMemory::Command1_Click);
 
     Timer1 = new QTimer(this);
+    // A coarse timer may fire early; a wrong pair stays up the whole wait.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kWait);
     connect(Timer1, &QTimer::timeout, this, &FormMemory::Timer1_Timer);
 

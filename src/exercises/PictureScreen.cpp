@@ -6,6 +6,7 @@
 #include "shell/controls/Artwork.h"
 #include "shell/controls/CommandButton.h"
 #include "shell/controls/ImageBox.h"
+#include "shell/controls/MousePointer.h"
 #include "shell/controls/Shape.h"
 #include "shell/controls/VbColor.h"
 #include "shell/screens/Desktop.h"
@@ -31,7 +32,7 @@ PictureScreen::PictureScreen(const ExerciseDesign& design, SlotLayout layout,
     : ExerciseScreen(design), layout_(layout) {
     for (std::size_t k = 0; k < pictures.size(); ++k) {
         auto* picture = Place(new ImageBox(ARGradient1), pictures[k]);
-        picture->setCursor(Artwork::Cursor(Art::ArrowWhite));
+        SetMousePointer(picture, Artwork::Cursor(Art::ArrowWhite));
         connect(picture, &ImageBox::Click, this, [this, k] { Image1_Click(static_cast<int>(k)); });
         Image1.push_back(picture);
     }

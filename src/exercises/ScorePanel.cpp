@@ -4,6 +4,7 @@
 #include "shell/controls/Fonts.h"
 #include "shell/controls/ImageBox.h"
 #include "shell/controls/Label.h"
+#include "shell/controls/VbColor.h"
 #include "shell/screens/ScreenBase.h"
 
 namespace {
@@ -21,6 +22,7 @@ Label* caption(ScreenBase& screen, QWidget* panel, const char* text, const Twips
     auto* label = screen.Place(new Label(QString::fromLatin1(text), panel), place);
     label->setFont(DesignFont("Arial", points, true));
     label->setAlignment(alignment | Qt::AlignTop);
+    label->SetForeColor(SystemWindowTextColour());
     return label;
 }
 

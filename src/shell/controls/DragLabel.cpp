@@ -18,3 +18,6 @@ void DragLabel::mousePressEvent(QMouseEvent* event) {
     drag->setHotSpot(event->position().toPoint());
     drag->exec(Qt::MoveAction);
 }
+
+// The second press of a double-click drags as the first one did.
+void DragLabel::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }

@@ -21,8 +21,8 @@ private:
 
 // A label that is dragged automatically: pressing the left button on it
 // starts the drag at once, showing the label's picture under the pointer,
-// while the label itself stays in its place. A disabled one takes no press,
-// so it cannot be dragged.
+// while the label itself stays in its place; so does each press of a
+// double-click. A disabled one takes no press, so it cannot be dragged.
 class DragLabel : public Label {
     Q_OBJECT
 public:
@@ -33,4 +33,5 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -25,11 +25,17 @@ void ImageBox::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), picture_);
 }
 
-void ImageBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ImageBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    click_.Press();
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    click_.SecondPress();
+}
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit Click();
-    }
+    if (click_.Release(event, this)) emit Click();
 }

@@ -3,8 +3,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-// An image control that stretches its picture to its size. A disabled one
-// raises no click. A picture that can't be read leaves the box empty.
+#include "shell/controls/ClickGesture.h"
+
+// An image control that stretches its picture to its size. A double-click
+// raises one Click; a disabled one raises none. A picture that can't be read
+// leaves the box empty.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +25,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    ClickGesture click_;
     QPixmap picture_;
     QString file_;
 };

@@ -3,13 +3,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/controls/CaptionLines.h"
+
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
-    SetForeColor(Qt::black);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Label::SetForeColor(const QColor& colour) {
+    // The disabled group keeps the desktop's greyed text.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     setPalette(palette);
 }
 
@@ -24,24 +28,36 @@ void Label::SetSingleBorder() { setFrameStyle(QFrame::Box | QFrame::Plain); }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFrame(&painter);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont fitted = font();
-    const QRect area = contentsRect();
-    const int wide = QFontMetrics(fitted).horizontalAdvance(text());
-    if (wide > area.width() && area.width() > 0) {
-        fitted.setPointSizeF(fitted.pointSizeF() * area.width() / wide);
+    if (frameShape() == QFrame::Box) {
+        painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    painter.setFont(fitted);
+    const QRect area = contentsRect();
+    const CaptionLines caption = LayOutCaption(text(), font(), area.width());
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(caption.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, static_cast<int>(alignment()), text());
+    const int pitch = QFontMetrics(caption.font).lineSpacing();
+    const Qt::Alignment place = (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    QRect line(area.left(), area.top(), area.width(), pitch);
+    for (const QString& words : caption.lines) {
+        painter.drawText(line, static_cast<int>(place), words);
+        line.translate(0, pitch);
+    }
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Label::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    click_.Press();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    click_.SecondPress();
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit Click();
-    }
+    if (click_.Release(event, this)) emit Click();
 }

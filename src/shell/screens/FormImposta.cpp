@@ -38,7 +38,8 @@ FormImposta::FormImposta() : ScreenBase(ScreenId::FormImposta, 8400, 6255) {
     HScroll1 = Place(new QScrollBar(Qt::Horizontal, clientArea()), kScroll);
     HScroll1->setRange(50, 200);
     HScroll1->setSingleStep(5);
-    HScroll1->setPageStep(25);
+    // Only the small step is the screen's own: a click on the track moves by one.
+    HScroll1->setPageStep(1);
     HScroll1->setValue(50);
     // A drag of the thumb counts once, when it is let go.
     HScroll1->setTracking(false);
