@@ -82,6 +82,18 @@ Qt::Alignment Horizontal(const QWidget& control) {
     return label ? label->alignment() & Qt::AlignHorizontal_Mask : Qt::Alignment();
 }
 
+// The pointer a control shows while it answers. Disabled, it shows the
+// pointer of what lies beneath it instead, so it is enabled for the look.
+QCursor OwnPointer(const QWidget& control) {
+    if (control.isEnabled()) return control.cursor();
+    auto& changed = const_cast<QWidget&>(control);
+    changed.setEnabled(true);
+    const QCursor pointer = changed.cursor();
+    changed.setEnabled(false);
+    EXPECT_NE(control.cursor().shape(), Qt::BitmapCursor) << "disabled, yet its own pointer";
+    return pointer;
+}
+
 }  // namespace
 
 namespace look {
@@ -198,7 +210,7 @@ Look Frame(std::uint32_t colour, int width) {
 
 Look WhiteArrowPointer() {
     return [](const QWidget& control) {
-        const QCursor pointer = control.cursor();
+        const QCursor pointer = OwnPointer(control);
         ASSERT_EQ(pointer.shape(), Qt::BitmapCursor);
         EXPECT_EQ(pointer.hotSpot(), QPoint(3, 1));
         EXPECT_EQ(pointer.pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
@@ -213,7 +225,7 @@ Look BlueArrowPictureAndPointer() {
         ASSERT_NE(button, nullptr) << "not a command button";
         const QImage arrow = Artwork::Pixmap(Art::ArrowBlue, QSize(32, 32)).toImage();
         EXPECT_EQ(button->picture().pixmap(QSize(32, 32)).toImage(), arrow);
-        const QCursor pointer = control.cursor();
+        const QCursor pointer = OwnPointer(control);
         ASSERT_EQ(pointer.shape(), Qt::BitmapCursor);
         EXPECT_EQ(pointer.pixmap().toImage(), arrow);
     };
