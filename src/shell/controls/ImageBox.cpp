@@ -1,9 +1,8 @@
 #include "shell/controls/ImageBox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
+ImageBox::ImageBox(QWidget* parent) : Label(QString(), parent) {}
 
 bool ImageBox::LoadPicture(const QString& path) {
     file_ = path;
@@ -23,19 +22,4 @@ void ImageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), picture_);
-}
-
-void ImageBox::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    click_.Press();
-}
-
-void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    click_.SecondPress();
-}
-
-void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (click_.Release(event, this)) emit Click();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QPixmap>
-#include <QWidget>
 
-#include "shell/controls/ClickGesture.h"
+#include "shell/controls/Label.h"
 
-// An image control that stretches its picture to its size. A double-click
-// raises one Click; a disabled one raises none. A picture that can't be read
-// leaves the box empty.
-class ImageBox : public QWidget {
+// An image control that stretches its picture to its size. It takes the
+// mouse as a label does, with no caption: a double-click raises one Click; a
+// disabled one raises none. A picture that can't be read leaves the box empty.
+class ImageBox : public Label {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget* parent);
@@ -19,17 +18,10 @@ public:
     QString pictureFile() const { return file_; }
     bool hasPicture() const { return !picture_.isNull(); }
 
-signals:
-    void Click();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    ClickGesture click_;
     QPixmap picture_;
     QString file_;
 };
