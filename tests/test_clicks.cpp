@@ -56,31 +56,20 @@ protected:
 
     // The control in a shown window, and a spy on the click it raises.
     std::unique_ptr<QSignalSpy> build(Kind kind) {
-        const QRect place(50, 50, 120, 60);
-        switch (kind) {
-            case Kind::Label: {
-                auto* label = new Label(QStringLiteral(" red  pencil"), &window);
-                label->setGeometry(place);
-                control = label;
-                window.show();
-                return std::make_unique<QSignalSpy>(label, &Label::Click);
-            }
-            case Kind::Image: {
-                auto* image = new ImageBox(&window);
-                image->setGeometry(place);
-                control = image;
-                window.show();
-                return std::make_unique<QSignalSpy>(image, &ImageBox::Click);
-            }
-            case Kind::Button: {
-                auto* button = new CommandButton(QString(), Qt::yellow, &window);
-                button->setGeometry(place);
-                control = button;
-                window.show();
-                return std::make_unique<QSignalSpy>(button, &CommandButton::clicked);
-            }
+        std::unique_ptr<QSignalSpy> spy;
+        if (kind == Kind::Button) {
+            auto* button = new CommandButton(QString(), Qt::yellow, &window);
+            control = button;
+            spy = std::make_unique<QSignalSpy>(button, &CommandButton::clicked);
+        } else {
+            Label* label = kind == Kind::Label ? new Label(QStringLiteral(" red  pencil"), &window)
+                                               : new ImageBox(&window);
+            control = label;
+            spy = std::make_unique<QSignalSpy>(label, &Label::Click);
         }
-        return nullptr;
+        control->setGeometry(50, 50, 120, 60);
+        window.show();
+        return spy;
     }
 
     QWidget window;

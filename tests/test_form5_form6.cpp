@@ -18,6 +18,7 @@
 #include "shell/speech/Bocca.h"
 #include "support/ColourDraws.h"
 #include "support/DesignPlaces.h"
+#include "support/NearColour.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownPicture.h"
@@ -126,12 +127,6 @@ protected:
     const Exercise* exercise = nullptr;
     std::optional<DesignPlaces> places;
 };
-
-void ExpectNear(const QColor& actual, const QColor& expected) {
-    EXPECT_NEAR(actual.red(), expected.red(), 4);
-    EXPECT_NEAR(actual.green(), expected.green(), 4);
-    EXPECT_NEAR(actual.blue(), expected.blue(), 4);
-}
 
 // One control of a screen and its place at design.
 struct DesignCase {

@@ -19,6 +19,7 @@
 #include "shell/speech/Bocca.h"
 #include "support/ColourDraws.h"
 #include "support/DesignPlaces.h"
+#include "support/NearColour.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownPicture.h"
@@ -106,12 +107,6 @@ protected:
     Form7* screen = nullptr;
     std::optional<DesignPlaces> places;
 };
-
-void ExpectNear(const QColor& actual, const QColor& expected) {
-    EXPECT_NEAR(actual.red(), expected.red(), 4);
-    EXPECT_NEAR(actual.green(), expected.green(), 4);
-    EXPECT_NEAR(actual.blue(), expected.blue(), 4);
-}
 
 TEST_F(Form7Test, ControlsStandAtTheirScaledDesignPlaces) {
     openExercise(PlainQuestion(1));

@@ -33,9 +33,6 @@ const SpeechEvent kStop{SpeechEvent::Stop, {}, 0, 0};
 class FormMenuTest : public ScreenFixture {
 protected:
     FormMenu* openMenu() { return open<FormMenu>(ScreenId::FormMenu); }
-    FormImposta* settingsScreen() {
-        return dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
-    }
 };
 
 // ---- load -----------------------------------------------------------------
@@ -111,7 +108,7 @@ TEST_F(FormMenuTest, VoiceSpeaksOpensTheSettingsAboveAndConfirmReturnsToTheMenu)
 
     click(menu->button("Voice"));
 
-    FormImposta* settings = settingsScreen();
+    FormImposta* settings = voiceScreen();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(speech.utterances(), (Utterances{{"Voice", 1, 135}, {"click here", 1, 135}}));
     EXPECT_EQ(Navigator::LoadedScreens(),
@@ -133,7 +130,7 @@ TEST_F(FormMenuTest, AfterAVoiceChangeTheMenuKeepsSpeakingWithItsOldVoiceAndSpee
     folders.writeSettings(" 1 \r\n 135 \r\n");
     FormMenu* menu = openMenu();
     click(menu->button("Voice"));
-    FormImposta* settings = settingsScreen();
+    FormImposta* settings = voiceScreen();
     ASSERT_NE(settings, nullptr);
     settings->Combo1->setCurrentIndex(1);
     settings->HScroll1->setValue(150);
@@ -144,7 +141,7 @@ TEST_F(FormMenuTest, AfterAVoiceChangeTheMenuKeepsSpeakingWithItsOldVoiceAndSpee
     speech.clear();
 
     click(menu->button("Voice"));
-    click(settingsScreen()->BottoneEsci);
+    click(voiceScreen()->BottoneEsci);
     click(menu->button("Exit"));
 
     const Utterances said = speech.utterances();

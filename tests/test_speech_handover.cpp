@@ -55,6 +55,7 @@ public:
     using ScreenFixture::open;
     using ScreenFixture::settle;
     using ScreenFixture::speech;
+    using ScreenFixture::voiceScreen;
 
     SpeechHandoverTest() {
         Random::Seed(11);
@@ -88,10 +89,6 @@ public:
     ExerciseScreen* openExercise(int number) {
         Random::Feed(OrangeBook());
         return open<ExerciseScreen>(ExerciseScreenId(number));
-    }
-
-    FormImposta* voiceScreen() {
-        return dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
     }
 
     std::map<speech::Speaker, ScreenId> owners;

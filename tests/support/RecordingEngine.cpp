@@ -4,8 +4,6 @@
 #include <ostream>
 #include <utility>
 
-#include "shell/speech/Bocca.h"
-
 RecordingEngine::RecordingEngine()
     : RecordingEngine({{QStringLiteral("Voice A"), 1, QStringLiteral("a")},
                        {QStringLiteral("Voice B"), 2, QStringLiteral("b")},
@@ -108,11 +106,6 @@ void PrintTo(const SpeechEvent& event, std::ostream* out) {
          << event.speed;
 }
 
-void PrintTo(const PlayedText& played, std::ostream* out) {
-    *out << "\"" << played.text.toStdString() << "\" " << (played.whole ? "whole" : "cut")
-         << " by mouth " << played.speaker;
-}
-
 namespace speech {
 
 void PrintTo(const Utterance& utterance, std::ostream* out) {
@@ -127,11 +120,3 @@ SpeechEvent Said(const QString& text, int voice, int speed) {
 }
 
 SpeechEvent Stopped() { return {SpeechEvent::Stop, {}, 0, 0}; }
-
-PlayedText Whole(const QString& text, const Bocca* mouth) {
-    return {text, mouth ? mouth->speaker() : speech::kNoSpeaker, true};
-}
-
-PlayedText Cut(const QString& text, const Bocca* mouth) {
-    return {text, mouth ? mouth->speaker() : speech::kNoSpeaker, false};
-}

@@ -8,8 +8,6 @@
 
 #include "shell/speech/SpeechEngine.h"
 
-class Bocca;
-
 // One thing a screen asked of the speech engine.
 struct SpeechEvent {
     enum Kind { Speak, Stop };
@@ -27,8 +25,6 @@ struct PlayedText {
     QString text;
     speech::Speaker speaker = speech::kNoSpeaker;
     bool whole = true;
-
-    bool operator==(const PlayedText&) const = default;
 };
 
 // A speech engine for tests: says nothing and keeps every utterance and
@@ -95,13 +91,9 @@ private:
 // What a mouth hands over (by default with voice 1 and speed 135), and a stop.
 SpeechEvent Said(const QString& text, int voice = 1, int speed = 135);
 SpeechEvent Stopped();
-// A text of this mouth heard to its end, or cut off.
-PlayedText Whole(const QString& text, const Bocca* mouth);
-PlayedText Cut(const QString& text, const Bocca* mouth);
 
 // Readable failure messages in tests.
 void PrintTo(const SpeechEvent& event, std::ostream* out);
-void PrintTo(const PlayedText& played, std::ostream* out);
 namespace speech {
 void PrintTo(const Utterance& utterance, std::ostream* out);
 }

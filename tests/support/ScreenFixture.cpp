@@ -40,12 +40,16 @@ void ScreenFixture::settle() {
 
 QStringList ScreenFixture::spoken() const { return speech.spokenTexts(); }
 
+FormImposta* ScreenFixture::voiceScreen() {
+    return dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
+}
+
 void ScreenFixture::returnFromVoiceScreen(QAction* voiceMenu, const std::vector<double>& question) {
     choose(voiceMenu);
-    auto* voiceScreen = dynamic_cast<FormImposta*>(Navigator::Loaded(ScreenId::FormImposta));
-    ASSERT_NE(voiceScreen, nullptr);
+    FormImposta* settings = voiceScreen();
+    ASSERT_NE(settings, nullptr);
     Random::Feed(question);
-    click(voiceScreen->BottoneEsci);
+    click(settings->BottoneEsci);
     settle();
 }
 

@@ -11,6 +11,7 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "support/UserFolders.h"
 
+class FormImposta;
 class QAction;
 class QWidget;
 
@@ -42,6 +43,8 @@ protected:
     static void settle();
 
     QStringList spoken() const;
+    // The voice screen while it is loaded, else null.
+    static FormImposta* voiceScreen();
 
     // The screen's voice menu, then the voice screen's confirm, with these
     // numbers fed for the question the screen draws on its return.
